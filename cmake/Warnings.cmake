@@ -1,0 +1,10 @@
+add_library(tp_warnings INTERFACE)
+target_compile_options(tp_warnings INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough)
+if(TP_WERROR)
+  target_compile_options(tp_warnings INTERFACE -Werror)
+endif()
+
+if(TP_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace tp {
+
+// The persistent key-value store of the game's progress. Every key lives in
+// memory; Save writes all changes since the last save in one SQLite transaction
+// (synchronous FULL), so a crash at any moment leaves either the previous save
+// or the new one. Values are 32-bit integers or texts.
+class PrefsStore {
+public:
+    using Value = std::variant<int, std::string>;
+
+    // Opens (or creates) the store file. A file that is not a readable store of
+    // ours is moved aside with a log line and the store starts empty; it is never
+    // overwritten. When even that fails, the store lives in memory only.
+    static std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& file);
+    // A store that is never written anywhere (tests).
+    static std::unique_ptr<PrefsStore> InMemory();
+    ~PrefsStore();
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // The integer at the key; the default when absent or when the key holds a text.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    void SetInt(std::string_view key, int value);
+    // The text at the key; the default when absent or when the key holds an integer.
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Writes the changes; false (with a log line) when the disk refused them, in
+    // which case they stay pending for the next save.
+    bool Save();
+    bool HasUnsavedChanges() const { return !_dirty.empty() || !_deleted.empty() || _clearAll; }
+    bool IsPersistent() const { return _db != nullptr; }
+    const std::filesystem::path& File() const { return _file; }
+    // Where an unreadable file was moved, when that happened at open.
+    const std::optional<std::filesystem::path>& MovedAsideTo() const { return _movedAside; }
+    const std::map<std::string, Value, std::less<>>& Values() const { return _values; }
+
+private:
+    PrefsStore() = default;
+    bool Load(std::string* error);
+
+    sqlite3* _db = nullptr;
+    std::filesystem::path _file;
+    std::optional<std::filesystem::path> _movedAside;
+    std::map<std::string, Value, std::less<>> _values;
+    std::set<std::string, std::less<>> _dirty;
+    std::set<std::string, std::less<>> _deleted;
+    bool _clearAll = false;
+};
+
+// The game's data folder: `overrideDir` when given, else $XDG_DATA_HOME/timeparcel,
+// else ~/.local/share/timeparcel. Created when missing.
+std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::path>& overrideDir);
+
+}  // namespace tp

@@ -1,0 +1,292 @@
+#include "game/save/DataManager.hpp"
+
+#include "engine/object/Scene.hpp"
+#include "engine/prefs/PrefsStore.hpp"
+#include "engine/sys/LocalClock.hpp"
+#include "engine/sys/Log.hpp"
+
+std::map<DataManager::PrefKey, std::string> DataManager::_prefKeyDic;
+std::map<EndingType, std::string> DataManager::_endingKeyDic;
+std::map<ItemType, std::string> DataManager::_itemKeyDic;
+std::map<FlagType, std::string> DataManager::_fragKeyDic;
+
+namespace {
+
+const std::string kEmpty;
+constexpr int kItemCount = ToInt(ItemType::I_Count);
+constexpr int kEndingCount = ToInt(EndingType::ED_Count);
+constexpr int kFlagCount = ToInt(FlagType::F_Count);
+
+template <class K>
+const std::string& KeyOf(const std::map<K, std::string>& map, K key) {
+    auto it = map.find(key);
+    return it != map.end() ? it->second : kEmpty;
+}
+
+}  // namespace
+
+void DataManager::FillKeyMaps() {
+    if (_prefKeyDic.empty())
+        for (int n = 0; n < ToInt(PrefKey::P_Count); ++n)
+            _prefKeyDic[static_cast<PrefKey>(n)] = "PrefKey_" + std::to_string(n);
+    if (_endingKeyDic.empty())
+        for (int n = 0; n < kEndingCount; ++n)
+            _endingKeyDic[static_cast<EndingType>(n)] = "EndingKey_" + std::to_string(n);
+    if (_itemKeyDic.empty())
+        for (int n = 0; n < kItemCount; ++n)
+            _itemKeyDic[static_cast<ItemType>(n)] = "ItemKey_" + std::string(EnumName(static_cast<ItemType>(n)));
+    if (_fragKeyDic.empty())
+        for (int n = 0; n < kFlagCount; ++n)
+            _fragKeyDic[static_cast<FlagType>(n)] = "EventFrag_" + std::string(EnumName(static_cast<FlagType>(n)));
+}
+
+const std::string& DataManager::PrefKeyString(PrefKey key) {
+    FillKeyMaps();
+    return KeyOf(_prefKeyDic, key);
+}
+const std::string& DataManager::EndingKeyString(EndingType type) {
+    FillKeyMaps();
+    return KeyOf(_endingKeyDic, type);
+}
+const std::string& DataManager::ItemKeyString(ItemType type) {
+    FillKeyMaps();
+    return KeyOf(_itemKeyDic, type);
+}
+const std::string& DataManager::FragKeyString(FlagType type) {
+    FillKeyMaps();
+    return KeyOf(_fragKeyDic, type);
+}
+
+tp::PrefsStore& DataManager::Prefs() const { return *Store; }
+
+tp::DateTime DataManager::Now() const {
+    tp::LocalClock* clock = Clock != nullptr ? Clock : scene().Services().clock;
+    if (clock != nullptr) return clock->Now();
+    tp::SystemClock system;
+    return system.Now();
+}
+
+tp::DateTime DataManager::ReadDate(const std::string& key) const {
+    const std::string text = Prefs().GetString(key);
+    if (auto date = tp::DateTime::FromStoredText(text)) return *date;
+    // A damaged time must never drain HP in one check: count from now instead.
+    tp::Log::Warning("Stored date '" + key + "' is not a date ('" + text + "'); using the current time.");
+    return Now();
+}
+
+void DataManager::WriteNow(const std::string& key) { Prefs().SetString(key, Now().ToStoredText()); }
+
+void DataManager::Start() {
+    tp::Log::Info("DataManager Started.");
+    Initialize();
+}
+
+void DataManager::Initialize() {
+    if (Initialized) return;
+    FillKeyMaps();
+    tp::PrefsStore& prefs = Prefs();
+    if (!prefs.HasKey(PrefKeyString(PrefKey::P_FirstLaunch))) {
+        prefs.SetInt(PrefKeyString(PrefKey::P_FirstLaunch), 1);
+        prefs.SetInt(PrefKeyString(PrefKey::P_TutorialIdDone), 0);
+        prefs.SetInt(PrefKeyString(PrefKey::P_Loops), 0);
+        prefs.SetInt(PrefKeyString(PrefKey::P_EndingType), 1);
+        for (int n = 0; n < kEndingCount; ++n) prefs.SetInt(EndingKeyString(static_cast<EndingType>(n)), 0);
+        for (int n = 0; n < kItemCount; ++n) prefs.SetInt(ItemKeyString(static_cast<ItemType>(n)), 0);
+        prefs.SetInt(PrefKeyString(PrefKey::P_HP), 1000);
+        prefs.SetInt(PrefKeyString(PrefKey::P_EXP), 0);
+        prefs.SetInt(PrefKeyString(PrefKey::P_EN), 10000);
+        prefs.SetInt(PrefKeyString(PrefKey::P_Money), 0);
+        SetTimeHP();
+        SetTimeEN();
+        for (int n = 0; n < kFlagCount; ++n) prefs.SetInt(FragKeyString(static_cast<FlagType>(n)), 0);
+        DataSave();
+    }
+    tp::Log::Info("DataManager initialized.");
+    Initialized = true;
+}
+
+void DataManager::DataSave() { Prefs().Save(); }
+
+void DataManager::ResetDataForNextTime() {
+    tp::PrefsStore& prefs = Prefs();
+    prefs.SetInt(PrefKeyString(PrefKey::P_TutorialIdDone), 0);
+    for (int n = 0; n < kItemCount; ++n) prefs.SetInt(ItemKeyString(static_cast<ItemType>(n)), 0);
+    SetHP(1000);
+    SetEXP(0);
+    SetEN(10000);
+    SetMoney(0);
+    SetTimeHP();
+    SetTimeEN();
+    for (int n = 0; n < kFlagCount; ++n) prefs.SetInt(FragKeyString(static_cast<FlagType>(n)), 0);
+    DataSave();
+}
+
+void DataManager::ResetGrobalData() {
+    tp::PrefsStore& prefs = Prefs();
+    prefs.DeleteKey(LastCheckedTimeKey);
+    prefs.DeleteKey(ListTalkIDStock_GrobalKey);
+    for (const std::string& name : TalkDataFileNameList()) prefs.DeleteKey(KEYWORD_ORIGINALDATA + name);
+    prefs.DeleteKey(TalkDataFileNameListKey);
+    DataSave();
+}
+
+int DataManager::GetLoops() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_Loops), 0); }
+void DataManager::IncreaseLoops() { Prefs().SetInt(PrefKeyString(PrefKey::P_Loops), GetLoops() + 1); }
+bool DataManager::GetTutrialIsDone() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_TutorialIdDone), 0) != 0; }
+void DataManager::TutrialIsDone(bool done) { Prefs().SetInt(PrefKeyString(PrefKey::P_TutorialIdDone), done ? 1 : 0); }
+int DataManager::GetHP() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_HP), 0); }
+int DataManager::GetEXP() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_EXP), 0); }
+int DataManager::GetEN() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_EN), 0); }
+int DataManager::GetMoney() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_Money), 0); }
+void DataManager::SetHP(int value) { Prefs().SetInt(PrefKeyString(PrefKey::P_HP), value); }
+void DataManager::SetEXP(int value) { Prefs().SetInt(PrefKeyString(PrefKey::P_EXP), value); }
+void DataManager::SetEN(int value) { Prefs().SetInt(PrefKeyString(PrefKey::P_EN), value); }
+void DataManager::SetMoney(int value) { Prefs().SetInt(PrefKeyString(PrefKey::P_Money), value); }
+tp::DateTime DataManager::GetTimeHP() const { return ReadDate(PrefKeyString(PrefKey::P_Time_HP)); }
+tp::DateTime DataManager::GetTimeEN() const { return ReadDate(PrefKeyString(PrefKey::P_Time_EN)); }
+void DataManager::SetTimeHP() { WriteNow(PrefKeyString(PrefKey::P_Time_HP)); }
+void DataManager::SetTimeEN() { WriteNow(PrefKeyString(PrefKey::P_Time_EN)); }
+EndingType DataManager::GetNowEnding() const {
+    return static_cast<EndingType>(Prefs().GetInt(PrefKeyString(PrefKey::P_EndingType), 0));
+}
+bool DataManager::IsFirstLaunch() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_FirstLaunch), 1) != 1; }
+
+int DataManager::GetItemCount(ItemType type) const {
+    const std::string& key = ItemKeyString(type);
+    return key.empty() ? 0 : Prefs().GetInt(key, 0);
+}
+void DataManager::IncreaseItemCount(ItemType type) {
+    const std::string& key = ItemKeyString(type);
+    if (!key.empty()) Prefs().SetInt(key, GetItemCount(type) + 1);
+}
+bool DataManager::GetEventFrag(FlagType type) const {
+    const std::string& key = FragKeyString(type);
+    return !key.empty() && Prefs().GetInt(key, 0) != 0;
+}
+void DataManager::SetEventFragUnlock(FlagType type, bool value) {
+    const std::string& key = FragKeyString(type);
+    if (!key.empty()) Prefs().SetInt(key, value ? 1 : 0);
+}
+bool DataManager::GetEndingIsUnLocked(EndingType type) const {
+    const std::string& key = EndingKeyString(type);
+    return !key.empty() && Prefs().GetInt(key, 0) != 0;
+}
+void DataManager::SetEnding(EndingType type, bool unLocked) {
+    const std::string& key = EndingKeyString(type);
+    if (!key.empty()) Prefs().SetInt(key, unLocked ? 1 : 0);
+}
+int DataManager::GetEndingUnlockedCount() const {
+    int count = 0;
+    for (int n = 0; n < kEndingCount; ++n) count += GetEndingIsUnLocked(static_cast<EndingType>(n)) ? 1 : 0;
+    return count;
+}
+bool DataManager::IsEndingUnlocked() const {
+    for (int n = 0; n < kEndingCount; ++n)
+        if (!GetEndingIsUnLocked(static_cast<EndingType>(n))) return false;
+    return true;
+}
+
+bool DataManager::AD_Setting() const { return Prefs().GetInt(AD_Setting_KEY, 0) == 1; }
+void DataManager::set_AD_Setting(bool value) {
+    Prefs().SetInt(AD_Setting_KEY, value ? 1 : 0);
+    DataSave();
+}
+bool DataManager::INFINITY_Setting() const { return Prefs().GetInt(INFINITY_Setting_KEY, 0) == 1; }
+void DataManager::set_INFINITY_Setting(bool value) {
+    Prefs().SetInt(INFINITY_Setting_KEY, value ? 1 : 0);
+    DataSave();
+}
+int DataManager::InterstatialCount() const { return Prefs().GetInt(InterStatial_Count_Key, 0); }
+void DataManager::set_InterstatialCount(int value) { Prefs().SetInt(InterStatial_Count_Key, value); }
+int DataManager::RewardAD_Count() const { return Prefs().GetInt(Reward_AD_Count_Key, 0); }
+void DataManager::set_RewardAD_Count(int value) {
+    Prefs().SetInt(Reward_AD_Count_Key, value);
+    DataSave();
+}
+void DataManager::IncreaseRewardADCount() {
+    Prefs().SetInt(Reward_AD_Count_Key, RewardAD_Count() + 1);
+    DataSave();
+}
+SisonColorType DataManager::SisonColor() const {
+    return static_cast<SisonColorType>(Prefs().GetInt(Sison_Color_Key, 0));
+}
+void DataManager::set_SisonColor(SisonColorType value) {
+    Prefs().SetInt(Sison_Color_Key, ToInt(value));
+    DataSave();
+}
+void DataManager::set_Movie_Setting(bool value) {
+    Prefs().SetInt(Movie_Setting_KEY, value ? 1 : 0);
+    DataSave();
+}
+std::optional<std::string> DataManager::Ranking_Message() const {
+    if (!Prefs().HasKey(Ranking_Message_Key)) return std::nullopt;
+    return Prefs().GetString(Ranking_Message_Key);
+}
+void DataManager::set_Ranking_Message(const std::string& value) { Prefs().SetString(Ranking_Message_Key, value); }
+int DataManager::Ranking_Point() const { return Prefs().GetInt(Ranking_Point_Key, 0); }
+void DataManager::set_Ranking_Point(int value) { Prefs().SetInt(Ranking_Point_Key, value); }
+void DataManager::AddRankingPoint(int point) { set_Ranking_Point(Ranking_Point() + point); }
+std::string DataManager::Ranking_ID() const { return Prefs().GetString(Ranking_ID_Key); }
+void DataManager::set_Ranking_ID(const std::string& value) { Prefs().SetString(Ranking_ID_Key, value); }
+bool DataManager::IsUpdate30MessageIsDone() const { return Prefs().GetInt(UPDATE_30_KEY, 0) == 1; }
+void DataManager::set_IsUpdate30MessageIsDone(bool value) {
+    Prefs().SetInt(UPDATE_30_KEY, value ? 1 : 0);
+    DataSave();
+}
+int DataManager::Language() const { return Prefs().HasKey("Language") ? Prefs().GetInt("Language", 10) : 10; }
+void DataManager::set_Language(int value) { Prefs().SetInt("Language", value); }
+bool DataManager::FirstLanguageSetting() const { return Prefs().GetInt("FirstLanguageSetting", 0) != 0; }
+void DataManager::set_FirstLanguageSetting(bool value) { Prefs().SetInt("FirstLanguageSetting", value ? 1 : 0); }
+
+void DataManager::SetTalkDataOriginal(const std::string& Data, const std::string& FileName) {
+    Prefs().SetString(KEYWORD_ORIGINALDATA + FileName, Data);
+    DataSave();
+}
+std::string DataManager::GetTalkDataOriginal(const std::string& FileName) const {
+    return Prefs().GetString(KEYWORD_ORIGINALDATA + FileName);
+}
+void DataManager::DeleteTalkDataOriginal(const std::string& FileName) {
+    Prefs().DeleteKey(KEYWORD_ORIGINALDATA + FileName);
+}
+std::vector<std::string> DataManager::TalkDataFileNameList() const {
+    if (!Prefs().HasKey(TalkDataFileNameListKey)) return {};
+    ListSerializableClassString stored = GetObject(TalkDataFileNameListKey);
+    return stored._ListString.value_or(std::vector<std::string>{});
+}
+void DataManager::set_TalkDataFileNameList(std::vector<std::string> list) {
+    ListSerializableClassString wrapped;
+    wrapped.set_list(std::move(list));
+    SetObject(TalkDataFileNameListKey, wrapped);
+}
+std::vector<std::string> DataManager::ListTalkIDStock_Grobal() const {
+    if (!Prefs().HasKey(ListTalkIDStock_GrobalKey)) return {};
+    ListSerializableClassString stored = GetObject(ListTalkIDStock_GrobalKey);
+    return stored._ListString.value_or(std::vector<std::string>{});
+}
+void DataManager::set_ListTalkIDStock_Grobal(std::vector<std::string> list) {
+    ListSerializableClassString wrapped;
+    wrapped.set_list(std::move(list));
+    SetObject(ListTalkIDStock_GrobalKey, wrapped);
+}
+tp::DateTime DataManager::LastCheckedTime() const {
+    const std::string text = Prefs().GetString(LastCheckedTimeKey);
+    if (text.empty()) return tp::DateTime::MinValue();
+    if (auto date = tp::DateTime::FromStoredText(text)) return *date;
+    tp::Log::Warning("Stored date '" + LastCheckedTimeKey + "' is not a date; using the earliest date.");
+    return tp::DateTime::MinValue();
+}
+void DataManager::UpdateLastCheckedTime() {
+    WriteNow(LastCheckedTimeKey);
+    DataSave();
+}
+void DataManager::SetObject(const std::string& key, const ListSerializableClassString& obj) {
+    const std::string json = obj.ToJson();
+    tp::Log::Info("SetObject json = " + json);
+    Prefs().SetString(key, json);
+    DataSave();
+}
+ListSerializableClassString DataManager::GetObject(const std::string& key) const {
+    const std::string json = Prefs().GetString(key);
+    tp::Log::Info("GetObject json = " + json);
+    return ListSerializableClassString::FromJson(json);
+}

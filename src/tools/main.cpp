@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("usage: timeparcel-author COMMAND ...");
+    return 0;
+}

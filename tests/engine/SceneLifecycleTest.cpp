@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/object/GameObject.hpp"
+#include "engine/object/Scene.hpp"
+
+namespace tp {
+namespace {
+
+// Writes every lifecycle call into a shared journal.
+class Recorder : public Component {
+public:
+    Recorder(std::vector<std::string>& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+    int updates = 0;
+
+protected:
+    void Awake() override { _journal.push_back(_name + ".Awake"); }
+    void OnEnable() override { _journal.push_back(_name + ".OnEnable"); }
+    void Start() override { _journal.push_back(_name + ".Start"); }
+    void Update(float) override { ++updates; }
+    void OnDisable() override { _journal.push_back(_name + ".OnDisable"); }
+    void OnDestroy() override { _journal.push_back(_name + ".OnDestroy"); }
+
+private:
+    std::vector<std::string>& _journal;
+    std::string _name;
+};
+
+using Journal = std::vector<std::string>;
+
+TEST(SceneLifecycle, ActivationFollowsTheHierarchy) {
+    Journal journal;
+    Scene scene;
+    GameObject& parent = scene.CreateObject("parent");
+    GameObject& child = parent.AddChild("child");
+    auto& recorder = child.AddComponent<Recorder>(journal, "c");
+    EXPECT_EQ(journal, (Journal{"c.Awake", "c.OnEnable"}));
+
+    journal.clear();
+    parent.SetActive(false);
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_EQ(journal, (Journal{"c.OnDisable"}));
+
+    journal.clear();
+    child.SetActive(false);
+    parent.SetActive(true);  // the child itself is still off
+    EXPECT_TRUE(journal.empty());
+    child.SetActive(true);
+    EXPECT_EQ(journal, (Journal{"c.OnEnable"}));
+
+    journal.clear();
+    recorder.SetEnabled(false);
+    recorder.SetEnabled(true);
+    EXPECT_EQ(journal, (Journal{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST(SceneLifecycle, StartRunsOnceBeforeTheFirstUpdate) {
+    Journal journal;
+    Scene scene;
+    auto& recorder = scene.CreateObject("o").AddComponent<Recorder>(journal, "r");
+    EXPECT_EQ(recorder.updates, 0);
+    scene.RunFrame(0.1f);
+    scene.RunFrame(0.1f);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "r.Start"), 1);
+    EXPECT_EQ(recorder.updates, 2);
+}
+
+TEST(SceneLifecycle, BuildBatchDefersLifecycleUntilAssembled) {
+    Journal journal;
+    Scene scene;
+    {
+        auto batch = scene.Build();
+        GameObject& root = scene.CreateObject("root");
+        root.AddComponent<Recorder>(journal, "a");
+        root.AddChild("child").AddComponent<Recorder>(journal, "b");
+        EXPECT_TRUE(journal.empty());
+    }
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+}
+
+TEST(SceneLifecycle, DestroyedObjectsLeaveAtTheEndOfTheFrameAndHandlesKnow) {
+    Journal journal;
+    Scene scene;
+    GameObject& object = scene.CreateObject("doomed");
+    auto& recorder = object.AddComponent<Recorder>(journal, "d");
+    Weak<GameObject> objectHandle(&object);
+    Weak<Recorder> componentHandle(&recorder);
+    scene.RunFrame(0.016f);
+
+    scene.Destroy(object);
+    EXPECT_TRUE(objectHandle.IsValid()) << "still there until the frame ends";
+    EXPECT_EQ(scene.Find("doomed"), nullptr) << "but no longer found";
+    journal.clear();
+    scene.RunFrame(0.016f);
+    EXPECT_FALSE(objectHandle.IsValid());
+    EXPECT_FALSE(componentHandle.IsValid());
+    EXPECT_EQ(journal, (Journal{"d.OnDisable", "d.OnDestroy"}));
+}
+
+TEST(SceneLifecycle, FindSearchesDepthFirstAndSkipsInactiveOnRequest) {
+    Scene scene;
+    GameObject& a = scene.CreateObject("a");
+    GameObject& hidden = a.AddChild("target");
+    hidden.SetActive(false);
+    GameObject& b = scene.CreateObject("b");
+    GameObject& visible = b.AddChild("target");
+    EXPECT_EQ(scene.Find("target"), &hidden);
+    EXPECT_EQ(scene.Find("target", /*includeInactive=*/false), &visible);
+}
+
+}  // namespace
+}  // namespace tp
