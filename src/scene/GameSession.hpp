@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/input/Input.hpp"
+#include "engine/render/DrawList.hpp"
+
+namespace tp {
+class RenderDevice;
+class AudioMixer;
+class LocalClock;
+}  // namespace tp
+
+// How the app starts a game.
+struct SessionOptions {
+    std::filesystem::path dataFolder;      // where prefs.sqlite3 lives (already resolved)
+    std::optional<int> deviceLanguage;     // platform language number; the system's when empty
+    std::optional<std::uint64_t> seed;     // random seed; random when empty
+    std::optional<std::string> previewTalk;  // play only this talk (authors' preview)
+    tp::RenderDevice* renderDevice = nullptr;  // outlives the session
+    tp::AudioMixer* audio = nullptr;           // outlives the session
+    tp::LocalClock* clock = nullptr;           // outlives the session
+};
+
+// One running game: the assembled scene and everything it owns. The app's frame
+// loop feeds it input, runs its frames and draws it.
+class GameSession {
+public:
+    virtual ~GameSession() = default;
+    // One frame of game time with this frame's input (pixels, origin bottom left, y up).
+    virtual void Frame(float deltaTime, const tp::InputSnapshot& input) = 0;
+    // Fills the draw list for the device's current pixel size.
+    virtual void Draw(tp::DrawList& list) = 0;
+    // False when nothing visible changed since the last Draw (the loop may skip it).
+    virtual bool WantsRedraw() const = 0;
+    // The game saves on its own at each completed action; this is the last save at quit.
+    virtual void SaveNow() = 0;
+};
+
+std::unique_ptr<GameSession> CreateGameSession(const SessionOptions& options);
