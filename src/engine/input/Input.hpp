@@ -28,12 +28,18 @@ struct InputSnapshot {
     bool mouseHeld = false;  // primary button down (also in the frame of the press)
     bool mouseUp = false;    // primary button released in this frame
     bool escapePressed = false;
+    // The press or release of this frame was made by Space or Enter (a keyboard tap)
+    // rather than by the pointer. The backend sets it together with the mouse flags, so
+    // the game's tap checks see a tap; the UI event system ignores that press and that
+    // release, so a key never clicks a button under wherever the mouse was left.
+    bool keyTap = false;
 
     // Starts a new frame: clears the one-frame flags, keeps what is held.
     void BeginFrame() {
         mouseDown = false;
         mouseUp = false;
         escapePressed = false;
+        keyTap = false;
         touches.clear();
     }
 };

@@ -19,7 +19,8 @@ struct DrawCommand {
     enum class Kind : std::uint8_t {
         Image,     // `sprite` stretched over `dest` (a plain `Rect` when sprite is empty)
         Rect,      // a solid rectangle
-        TextLine,  // one line of text, its baseline box at `dest` (left, top)
+        TextLine,  // one line of text, its baseline box at `dest` (left, top; the width is
+                   // the measured advance, the height the font's line height)
         ClipPush,  // later commands are clipped to `dest` (nested clips intersect)
         ClipPop,
     };
@@ -36,11 +37,12 @@ struct DrawCommand {
     int fillOrigin = 0;           // Horizontal: 0 left, 1 right; Radial360: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
     bool flipX = false;
+    bool flipY = false;           // mirrored top to bottom
 
     // TextLine
     std::string text;             // UTF-8, no line breaks, no markup
     std::string font;             // font name; empty is the default font
-    float fontPixelSize = 0.0f;   // pixels
+    float fontPixelSize = 0.0f;   // pixels, always whole (the size the text was measured at)
 };
 
 struct DrawList {

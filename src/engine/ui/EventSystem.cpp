@@ -1,0 +1,180 @@
+#include "engine/ui/EventSystem.hpp"
+
+#include <vector>
+
+#include "engine/input/Input.hpp"
+#include "engine/object/GameObject.hpp"
+#include "engine/object/Scene.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/UiNode.hpp"
+
+namespace tp {
+namespace {
+
+// The first object from `from` upwards with an active component implementing I.
+template <class I>
+GameObject* FindHandler(GameObject* from) {
+    for (GameObject* o = from; o != nullptr; o = o->parent())
+        for (const auto& c : o->components())
+            if (dynamic_cast<I*>(c.get()) != nullptr && c->isActiveAndEnabled()) return o;
+    return nullptr;
+}
+
+// Calls `call` on every active component of the object implementing I. Handlers may
+// change the tree, so the components are taken first and checked again before each call.
+template <class I, class F>
+void Send(const Weak<GameObject>& target, F&& call) {
+    GameObject* object = target.Get();
+    if (object == nullptr || !object->activeInHierarchy()) return;
+    std::vector<Weak<Component>> handlers;
+    for (const auto& c : object->components())
+        if (dynamic_cast<I*>(c.get()) != nullptr) handlers.emplace_back(c.get());
+    for (const auto& weak : handlers) {
+        Component* c = weak.Get();
+        if (c == nullptr || !c->isActiveAndEnabled()) continue;
+        call(*dynamic_cast<I*>(c));
+    }
+}
+
+struct HitWalk {
+    Vec2 point;  // canvas units
+    GameObject* hit = nullptr;
+
+    void Visit(GameObject& object, const UiNode& node, bool hasClip, const Rect& clip) {
+        bool clipped = hasClip;
+        Rect clipRect = clip;
+        const Rect world = node.WorldRect();
+        bool blocked = false;
+        Graphic* graphic = nullptr;
+        bool mask = false;
+        for (const auto& c : object.components()) {
+            if (auto* g = dynamic_cast<Graphic*>(c.get())) graphic = g;
+            else if (auto* group = dynamic_cast<CanvasGroup*>(c.get());
+                     group != nullptr && group->enabled() && !group->blocksRaycasts)
+                blocked = true;
+            else if (dynamic_cast<RectMask*>(c.get()) != nullptr && c->enabled())
+                mask = true;
+        }
+        if (blocked) return;  // the whole subtree lets the pointer through
+        if (graphic != nullptr && graphic->enabled() && graphic->raycastTarget && world.Contains(point))
+            hit = &object;  // later in drawing order is on top
+        if (mask) {
+            clipRect = clipped ? IntersectRects(clipRect, world) : world;
+            clipped = true;
+            if (!clipRect.Contains(point)) return;
+        }
+        for (const auto& child : object.children()) {
+            if (!child->activeSelf() || child->IsDestroyPending()) continue;
+            Visit(*child, node.Child(*child, child->GetComponent<RectTransform>()), clipped, clipRect);
+        }
+    }
+};
+
+}  // namespace
+
+GameObject* EventSystem::RaycastAt(Vec2 screen) const {
+    const auto canvases = CanvasesInDrawOrder(scene());
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        Canvas& canvas = **it;
+        canvas.UpdateLayout();
+        GameObject& root = canvas.gameObject();
+        HitWalk walk{canvas.ScreenToCanvas(screen)};
+        walk.Visit(root, UiNode::Root(root, &canvas.rectTransform()), false, Rect{});
+        if (walk.hit != nullptr) return walk.hit;
+    }
+    return nullptr;
+}
+
+void EventSystem::Update(float) { Process(scene().Input()); }
+
+void EventSystem::OnDisable() {
+    if (_pressing) Release(_data.position, true);
+}
+
+void EventSystem::Process(const InputSnapshot& input) {
+    Vec2 position;
+    bool down = false;
+    bool up = false;
+    bool canceled = false;
+    if (!input.touches.empty()) {
+        const Touch& touch = input.touches.front();
+        position = touch.position;
+        down = touch.phase == TouchPhase::Began;
+        up = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+        canceled = touch.phase == TouchPhase::Canceled;
+    } else {
+        position = input.mousePosition;
+        down = input.mouseDown && !input.keyTap;
+        up = input.mouseUp && !input.keyTap;
+    }
+    _data.delta = position - _data.position;
+    _data.position = position;
+
+    if (down) {
+        if (_pressing) Release(position, true);  // the release was never seen
+        Press(position);
+    }
+    if (_pressing) Drag();
+    if (up && _pressing) Release(position, canceled);
+}
+
+void EventSystem::Press(Vec2 position) {
+    _data = PointerEventData{};
+    _data.position = position;
+    _data.pressPosition = position;
+    _data.eligibleForClick = true;
+    _pressing = true;
+    GameObject* hit = RaycastAt(position);
+    _data.rawPointerPress = hit;
+    if (hit == nullptr) return;
+
+    GameObject* press = FindHandler<IPointerDownHandler>(hit);
+    if (press != nullptr) Send<IPointerDownHandler>(press, [this](IPointerDownHandler& h) { h.OnPointerDown(_data); });
+    else press = FindHandler<IPointerClickHandler>(hit);
+    _data.pointerPress = press;
+
+    GameObject* drag = FindHandler<IDragHandler>(hit);
+    _data.pointerDrag = drag;
+    if (drag != nullptr)
+        Send<IInitializePotentialDragHandler>(
+            drag, [this](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(_data); });
+}
+
+void EventSystem::Drag() {
+    if (!_data.pointerDrag) return;
+    if (!_data.dragging && (_data.position - _data.pressPosition).Length() >= dragThreshold) {
+        _data.dragging = true;
+        Send<IBeginDragHandler>(_data.pointerDrag, [this](IBeginDragHandler& h) { h.OnBeginDrag(_data); });
+        if (_data.pointerPress.Raw() != _data.pointerDrag.Raw()) {
+            // The drag handler takes the pointer over: the press ends here, without a click.
+            Send<IPointerUpHandler>(_data.pointerPress, [this](IPointerUpHandler& h) { h.OnPointerUp(_data); });
+            _data.eligibleForClick = false;
+            _data.pointerPress = nullptr;
+        }
+    }
+    if (_data.dragging && (_data.delta.x != 0.0f || _data.delta.y != 0.0f))
+        Send<IDragHandler>(_data.pointerDrag, [this](IDragHandler& h) { h.OnDrag(_data); });
+}
+
+void EventSystem::Release(Vec2 position, bool canceled) {
+    _data.position = position;
+    const Weak<GameObject> press = _data.pointerPress;
+    Send<IPointerUpHandler>(press, [this](IPointerUpHandler& h) { h.OnPointerUp(_data); });
+    if (!canceled && _data.eligibleForClick && press) {
+        GameObject* hit = RaycastAt(position);
+        GameObject* clickTarget = hit != nullptr ? FindHandler<IPointerClickHandler>(hit) : nullptr;
+        if (clickTarget != nullptr && clickTarget == press.Get())
+            Send<IPointerClickHandler>(press, [this](IPointerClickHandler& h) { h.OnPointerClick(_data); });
+    }
+    if (_data.dragging)
+        Send<IEndDragHandler>(_data.pointerDrag, [this](IEndDragHandler& h) { h.OnEndDrag(_data); });
+    _data.dragging = false;
+    _data.pointerPress = nullptr;
+    _data.pointerDrag = nullptr;
+    _data.eligibleForClick = false;
+    _pressing = false;
+}
+
+}  // namespace tp
