@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/math/Vector.hpp"
+
+// A run script: one command a line, blank lines and # comments skipped.
+//   wait S          let S seconds of game time pass
+//   tap X Y         press and release at canvas coordinates (360 x 640, origin top left, y down)
+//   press X Y       press there (held until a release)
+//   release X Y     release there
+//   key NAME        space or enter (a tap at the pointer), escape
+//   clock +S | -S   move the local clock
+//   screenshot NAME NAME.png in the screenshot folder
+//   quit            end the run
+struct ScriptCommand {
+    enum class Kind { Wait, Tap, Press, Release, Key, Clock, Screenshot, Quit };
+    enum class KeyName { Space, Enter, Escape };
+
+    Kind kind = Kind::Quit;
+    double seconds = 0.0;  // wait: game time; clock: the shift
+    tp::Vec2 point;        // tap, press, release: canvas units
+    KeyName key = KeyName::Space;
+    std::string name;      // screenshot
+    int line = 0;          // where it stands in the file (1-based)
+};
+
+struct Script {
+    std::string file;
+    std::vector<ScriptCommand> commands;
+};
+
+// Why a script cannot run, with its place.
+struct ScriptError {
+    std::string file;
+    int line = 0;  // 0 when the file itself cannot be read
+    std::string reason;
+    // "FILE:LINE: REASON" (or "FILE: REASON").
+    std::string Message() const;
+};
+
+// Reads the whole script first, so a bad line stops the run before it starts.
+std::variant<Script, ScriptError> ParseScript(std::string_view text, const std::string& fileName);
+std::variant<Script, ScriptError> LoadScript(const std::filesystem::path& file);

@@ -1,0 +1,198 @@
+#include "backend/Backend.hpp"
+
+#include <SDL.h>
+
+#include "backend/PointerInput.hpp"
+#include "backend/SdlHandles.hpp"
+#include "backend/SdlMixer.hpp"
+#include "engine/resources/Resources.hpp"
+#include "engine/sys/Log.hpp"
+
+namespace tp {
+namespace {
+
+// Keeps SDL's core alive for one backend; subsystems are counted by SDL itself.
+class SdlCore {
+public:
+    explicit SdlCore(Uint32 subsystems) : _subsystems(subsystems) {
+        // The app handles SIGINT/SIGTERM itself, in both forms alike.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        _ok = SDL_InitSubSystem(subsystems) == 0;
+    }
+    ~SdlCore() {
+        if (_ok) SDL_QuitSubSystem(_subsystems);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
+    SdlCore(const SdlCore&) = delete;
+    SdlCore& operator=(const SdlCore&) = delete;
+    bool Ok() const { return _ok; }
+
+private:
+    Uint32 _subsystems;
+    bool _ok = false;
+};
+
+std::filesystem::path AssetRoot(const BackendOptions& options) {
+    return options.assetRoot.empty() ? Resources::DefaultRoot() : options.assetRoot;
+}
+
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(std::unique_ptr<SdlRenderDevice> device) : _device(std::move(device)) {}
+    SdlRenderDevice& Device() override { return *_device; }
+    AudioMixer& Audio() override { return _mixer; }
+    bool IsHeadless() const override { return true; }
+    WindowEvents PumpEvents(InputSnapshot& input) override {
+        input.BeginFrame();
+        return {};
+    }
+
+private:
+    SdlCore _core{0};
+    std::unique_ptr<SdlRenderDevice> _device;
+    SilentMixer _mixer;
+};
+
+class WindowBackend final : public Backend {
+public:
+    WindowBackend() = default;
+    bool Open(const BackendOptions& options);
+    SdlRenderDevice& Device() override { return *_device; }
+    AudioMixer& Audio() override { return *_mixer; }
+    bool IsHeadless() const override { return false; }
+    WindowEvents PumpEvents(InputSnapshot& input) override;
+
+private:
+    Vec2 PixelsPerPoint() const;
+    void ToggleFullScreen();
+
+    SdlCore _core{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
+    sdl::Window _window;
+    std::unique_ptr<SdlRenderDevice> _device;  // before the window goes
+    std::unique_ptr<AudioMixer> _mixer;
+    PointerInput _pointer;
+
+public:
+    ~WindowBackend() override {
+        _mixer.reset();
+        _device.reset();
+        _window.reset();
+    }
+};
+
+bool WindowBackend::Open(const BackendOptions& options) {
+    if (!_core.Ok()) {
+        Log::Error(std::string("No display for the game window (") + SDL_GetError() +
+                   "); run with --headless to play without one.");
+        return false;
+    }
+    _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(options.size.x), static_cast<int>(options.size.y),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!_window) {
+        Log::Error(std::string("The game window cannot open: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software.");
+        renderer = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        Log::Error(std::string("The game window has no renderer: ") + SDL_GetError());
+        return false;
+    }
+    _device = std::make_unique<SdlRenderDevice>(_window.get(), renderer, AssetRoot(options));
+    Log::Info(std::string("Renderer: ") + _device->RendererName() + (_device->HasVsync() ? " (vsync)" : ""));
+    _mixer = options.sound ? OpenSoundOrSilence(AssetRoot(options)) : std::make_unique<SilentMixer>();
+    return true;
+}
+
+Vec2 WindowBackend::PixelsPerPoint() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(_window.get(), &w, &h);
+    const Vec2 pixels = _device->PixelSize();
+    if (w <= 0 || h <= 0) return {1.0f, 1.0f};
+    return {pixels.x / static_cast<float>(w), pixels.y / static_cast<float>(h)};
+}
+
+void WindowBackend::ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(std::string("Full screen cannot be toggled: ") + SDL_GetError());
+}
+
+WindowEvents WindowBackend::PumpEvents(InputSnapshot& input) {
+    WindowEvents result;
+    const Vec2 scale = PixelsPerPoint();
+    const Vec2 pixels = _device->PixelSize();
+    auto point = [&](int x, int y) { return Vec2{static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y}; };
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+            case SDL_QUIT: result.quit = true; break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE: result.quit = true; break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED: result.redraw = true; break;
+                    default: break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                _pointer.Queue({e.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::MouseDown
+                                                              : PointerEvent::Kind::MouseUp,
+                                point(e.button.x, e.button.y), 0});
+                break;
+            case SDL_MOUSEMOTION:
+                _pointer.Queue({PointerEvent::Kind::MouseMove, point(e.motion.x, e.motion.y), 0});
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                const PointerEvent::Kind kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::FingerDown
+                                                : e.type == SDL_FINGERUP ? PointerEvent::Kind::FingerUp
+                                                                         : PointerEvent::Kind::FingerMove;
+                _pointer.Queue({kind, {e.tfinger.x * pixels.x, e.tfinger.y * pixels.y}, e.tfinger.fingerId});
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.repeat != 0) break;
+                switch (e.key.keysym.sym) {
+                    case SDLK_SPACE:
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: _pointer.Queue({PointerEvent::Kind::KeyTap, {}, 0}); break;
+                    case SDLK_ESCAPE: _pointer.Queue({PointerEvent::Kind::Escape, {}, 0}); break;
+                    case SDLK_F11: ToggleFullScreen(); break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+    _pointer.BuildFrame(input, pixels.y);
+    return result;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> Backend::Create(const BackendOptions& options) {
+    if (options.headless) {
+        auto device = SdlRenderDevice::CreateHeadless(static_cast<int>(options.size.x),
+                                                      static_cast<int>(options.size.y), AssetRoot(options));
+        if (!device) return nullptr;
+        return std::make_unique<HeadlessBackend>(std::move(device));
+    }
+    auto backend = std::make_unique<WindowBackend>();
+    if (!backend->Open(options)) return nullptr;
+    return backend;
+}
+
+}  // namespace tp

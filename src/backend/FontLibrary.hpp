@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/FontLocator.hpp"
+#include "engine/render/RenderDevice.hpp"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace tp {
+
+// The fonts of the game, opened through SDL_ttf at whole pixel sizes, and the
+// text measurements the engine lays out with. A font name that the system does
+// not have falls back to the default (Japanese-capable) font.
+class FontLibrary final : public TextMetrics {
+public:
+    FontLibrary();
+    ~FontLibrary() override;
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    float MeasureWidth(std::string_view utf8, std::string_view font, float pixelSize) override;
+    float LineHeight(std::string_view font, float pixelSize) override;
+
+    // The font at that size; nullptr when the system has no usable font. The
+    // pointer is valid until the next call (a few sizes are kept open).
+    TTF_Font* Get(std::string_view font, float pixelSize);
+    // Text is drawn and measured at whole pixel sizes (at least 1).
+    static int RoundSize(float pixelSize);
+
+private:
+    const FontFace* Face(std::string_view name);
+
+    struct OpenFont {
+        const FontFace* face;
+        int size;
+        TTF_Font* font;
+        std::uint64_t lastUse;
+    };
+    std::map<std::string, std::optional<FontFace>, std::less<>> _faces;  // by name; "" is the default
+    std::vector<OpenFont> _open;
+    std::uint64_t _uses = 0;
+    std::string _scratch;  // SDL_ttf wants terminated strings
+};
+
+}  // namespace tp

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/resources/Resources.hpp"
+
+struct Mix_Chunk;
+
+namespace tp {
+
+// Sound through SDL_mixer. Every voice takes a free mixing channel, so
+// one-shots overlap each other and the looping music; the channels grow when
+// all are busy. Pitch is not supported by SDL_mixer and is ignored.
+class SdlMixer final : public AudioMixer {
+public:
+    // Opens the sound device; nothing (with a log line) when there is none.
+    static std::unique_ptr<SdlMixer> Open(const std::filesystem::path& assetRoot);
+    ~SdlMixer() override;
+    SdlMixer(const SdlMixer&) = delete;
+    SdlMixer& operator=(const SdlMixer&) = delete;
+
+    // "Sounds/Text" is assets/Sounds/Text.ogg or .wav; a missing one is a clip
+    // with handle 0 (logged once) that plays nothing.
+    std::shared_ptr<AudioClip> LoadClip(const std::string& path) override;
+    VoiceId Play(const AudioClip& clip, bool loop, float pitch, float volume) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    void Stop(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+
+private:
+    explicit SdlMixer(const std::filesystem::path& assetRoot);
+    // The channel still playing this voice, or -1 when it has ended or was replaced.
+    int ChannelOf(VoiceId voice) const;
+
+    Resources _resources;
+    std::map<std::string, std::shared_ptr<AudioClip>> _clips;
+    std::vector<Mix_Chunk*> _chunks;       // by clip handle - 1; owned
+    std::vector<VoiceId> _channelVoice;    // the voice each channel last started
+    std::unordered_map<VoiceId, int> _voiceChannel;
+    VoiceId _nextVoice = 1;
+};
+
+// The window's sound: SDL_mixer when a sound device opens, otherwise silence.
+std::unique_ptr<AudioMixer> OpenSoundOrSilence(const std::filesystem::path& assetRoot);
+
+}  // namespace tp

@@ -1,0 +1,346 @@
+#include "backend/SdlRenderDevice.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "backend/FontLibrary.hpp"
+#include "backend/SdlHandles.hpp"
+#include "backend/SpriteCache.hpp"
+#include "backend/TextLineCache.hpp"
+#include "engine/sys/Log.hpp"
+
+namespace tp {
+namespace {
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+// Whole pixels by rounding each edge, so neighbouring boxes neither overlap nor gap.
+SDL_Rect Snap(const Rect& r) {
+    const float x0 = std::min(r.x, r.x + r.width);
+    const float y0 = std::min(r.y, r.y + r.height);
+    const int left = static_cast<int>(std::lround(x0));
+    const int top = static_cast<int>(std::lround(y0));
+    const int right = static_cast<int>(std::lround(x0 + std::abs(r.width)));
+    const int bottom = static_cast<int>(std::lround(y0 + std::abs(r.height)));
+    return {left, top, right - left, bottom - top};
+}
+
+// Maps points of the command's box (u, v in 0..1, y down) to window pixels,
+// rotated clockwise about the pivot.
+struct BoxTransform {
+    Rect dest;
+    Vec2 pivot;
+    float cosA = 1.0f;
+    float sinA = 0.0f;
+
+    explicit BoxTransform(const DrawCommand& c) : dest(c.dest) {
+        pivot = {c.dest.x + c.pivot.x * c.dest.width, c.dest.y + c.pivot.y * c.dest.height};
+        const double radians = static_cast<double>(c.rotationDegrees) * std::numbers::pi / 180.0;
+        cosA = static_cast<float>(std::cos(radians));
+        sinA = static_cast<float>(std::sin(radians));
+    }
+    SDL_FPoint operator()(float u, float v) const {
+        const float dx = dest.x + u * dest.width - pivot.x;
+        const float dy = dest.y + v * dest.height - pivot.y;
+        return {pivot.x + dx * cosA - dy * sinA, pivot.y + dx * sinA + dy * cosA};
+    }
+};
+
+// The outline of a radial fill in box coordinates: the centre, then points on
+// the box's edge from the start angle around by `amount` of a turn. Angles run
+// clockwise from the top, in the box's own (unit square) space.
+std::vector<Vec2> RadialOutline(float amount, int origin, bool clockwise) {
+    static constexpr std::array<float, 4> kOriginAngles{180.0f, 90.0f, 0.0f, 270.0f};  // bottom, right, top, left
+    const float start = kOriginAngles[static_cast<std::size_t>(std::clamp(origin, 0, 3))];
+    const float sweep = 360.0f * std::clamp(amount, 0.0f, 1.0f);
+    const float direction = clockwise ? 1.0f : -1.0f;
+    auto edgePoint = [](float degrees) {
+        const double a = static_cast<double>(degrees) * std::numbers::pi / 180.0;
+        const double dx = std::sin(a);
+        const double dy = -std::cos(a);
+        const double t = 0.5 / std::max(std::abs(dx), std::abs(dy));
+        return Vec2{static_cast<float>(0.5 + dx * t), static_cast<float>(0.5 + dy * t)};
+    };
+    std::vector<float> offsets{0.0f};
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+        const float offset = std::fmod(direction * (corner - start) + 720.0f, 360.0f);
+        if (offset > 0.0f && offset < sweep) offsets.push_back(offset);
+    }
+    std::sort(offsets.begin(), offsets.end());
+    offsets.push_back(sweep);
+    std::vector<Vec2> outline{{0.5f, 0.5f}};
+    for (float offset : offsets) outline.push_back(edgePoint(start + direction * offset));
+    return outline;
+}
+
+}  // namespace
+
+Color PixelImage::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
+    return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int height,
+                                                                 const std::filesystem::path& assetRoot) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        Log::Error(std::string("The in-memory screen cannot be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        Log::Error(std::string("The in-memory renderer cannot start: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(nullptr, renderer, surface, assetRoot));
+}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, const std::filesystem::path& assetRoot)
+    : SdlRenderDevice(window, renderer, nullptr, assetRoot) {}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface,
+                                 const std::filesystem::path& assetRoot)
+    : _window(window),
+      _renderer(renderer),
+      _surface(surface),
+      _fonts(std::make_unique<FontLibrary>()),
+      _lines(std::make_unique<TextLineCache>(renderer, *_fonts)),
+      _sprites(std::make_unique<SpriteCache>(renderer, assetRoot)) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    _lastPixelSize = PixelSize();
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    // Textures belong to the renderer: free them before it goes.
+    _lines.reset();
+    _sprites.reset();
+    SDL_DestroyRenderer(_renderer);
+    if (_surface != nullptr) SDL_FreeSurface(_surface);
+}
+
+const char* SdlRenderDevice::RendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 ? info.name : "unknown";
+}
+
+Vec2 SdlRenderDevice::PixelSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+std::optional<Vec2> SdlRenderDevice::SpriteSize(std::string_view path) { return _sprites->NaturalSize(path); }
+
+TextMetrics& SdlRenderDevice::Text() { return *_fonts; }
+
+void SdlRenderDevice::Present(const DrawList& list) {
+    const Vec2 size = PixelSize();
+    if (size != _lastPixelSize) {
+        // Pictures were rasterised for the old scale; the new frame rasterises afresh.
+        _sprites->DropRasters();
+        _lastPixelSize = size;
+    }
+    Draw(list);
+    SDL_RenderPresent(_renderer);
+    _sprites->EndFrame();
+    _last = list;
+    ++_presents;
+}
+
+void SdlRenderDevice::Draw(const DrawList& list) {
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    const SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(_renderer);
+    for (const DrawCommand& command : list.commands) {
+        switch (command.kind) {
+            case DrawCommand::Kind::ClipPush: PushClip(command.dest); continue;
+            case DrawCommand::Kind::ClipPop: PopClip(); continue;
+            default: break;
+        }
+        if (!_clips.empty() && _clips.back().empty) continue;
+        if (command.color.a <= 0.0f) continue;
+        switch (command.kind) {
+            case DrawCommand::Kind::Image: DrawImage(command); break;
+            case DrawCommand::Kind::Rect: DrawRect(command); break;
+            case DrawCommand::Kind::TextLine: DrawText(command); break;
+            default: break;
+        }
+    }
+    if (!_clips.empty() && !_warnedClip) {
+        _warnedClip = true;
+        Log::Warning("A draw list left " + std::to_string(_clips.size()) + " clip(s) open.");
+    }
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlRenderDevice::PushClip(const Rect& rect) {
+    SDL_Rect r = Snap(rect);
+    ClipState state{r.x, r.y, r.w, r.h, r.w <= 0 || r.h <= 0};
+    if (!_clips.empty()) {
+        const ClipState& outer = _clips.back();
+        const SDL_Rect a{outer.x, outer.y, outer.w, outer.h};
+        SDL_Rect both{};
+        if (outer.empty || !SDL_IntersectRect(&a, &r, &both)) {
+            state.empty = true;
+        } else {
+            state = {both.x, both.y, both.w, both.h, false};
+        }
+    }
+    _clips.push_back(state);
+    // SDL takes an empty clip rectangle to mean "no clip"; empty clips are skipped instead.
+    if (!state.empty) {
+        const SDL_Rect clip{state.x, state.y, state.w, state.h};
+        SDL_RenderSetClipRect(_renderer, &clip);
+    }
+}
+
+void SdlRenderDevice::PopClip() {
+    if (_clips.empty()) {
+        if (!_warnedClip) {
+            _warnedClip = true;
+            Log::Warning("A draw list pops a clip it never pushed.");
+        }
+        return;
+    }
+    _clips.pop_back();
+    if (_clips.empty() || _clips.back().empty) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const ClipState& top = _clips.back();
+    const SDL_Rect clip{top.x, top.y, top.w, top.h};
+    SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+void SdlRenderDevice::DrawRect(const DrawCommand& command) {
+    const SDL_Color c = ToSdl(command.color);
+    if (command.rotationDegrees == 0.0f) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        const SDL_Rect r = Snap(command.dest);
+        SDL_RenderFillRect(_renderer, &r);
+        return;
+    }
+    const BoxTransform box(command);
+    const std::array<SDL_Vertex, 4> v{SDL_Vertex{box(0, 0), c, {0, 0}}, SDL_Vertex{box(1, 0), c, {0, 0}},
+                                      SDL_Vertex{box(1, 1), c, {0, 0}}, SDL_Vertex{box(0, 1), c, {0, 0}}};
+    static constexpr std::array<int, 6> kQuad{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, nullptr, v.data(), 4, kQuad.data(), 6);
+}
+
+void SdlRenderDevice::DrawImage(const DrawCommand& command) {
+    if (command.sprite.empty()) {
+        DrawRect(command);
+        return;
+    }
+    const float amount = command.fill == FillMethod::None ? 1.0f : std::clamp(command.fillAmount, 0.0f, 1.0f);
+    if (amount <= 0.0f) return;
+    const SpriteCache::Picture* picture = _sprites->Get(command.sprite, command.dest.width, command.dest.height);
+    if (picture == nullptr) return;
+    const SDL_Color tint = ToSdl(command.color);
+
+    if (command.fill == FillMethod::Radial360 && amount < 1.0f) {
+        // Vertex colours carry the tint; the texture's own modulation stays neutral.
+        SDL_SetTextureColorMod(picture->texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture->texture, 255);
+        const BoxTransform box(command);
+        const std::vector<Vec2> outline = RadialOutline(amount, command.fillOrigin, command.fillClockwise);
+        std::vector<SDL_Vertex> vertices;
+        vertices.reserve(outline.size());
+        for (const Vec2& p : outline)
+            vertices.push_back({box(p.x, p.y), tint, {command.flipX ? 1.0f - p.x : p.x, p.y}});
+        std::vector<int> indices;
+        for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+        SDL_RenderGeometry(_renderer, picture->texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        return;
+    }
+
+    // The fill hides part of the box; the rest of the picture stays where it was.
+    float u0 = 0.0f, u1 = 1.0f, v0 = 0.0f, v1 = 1.0f;
+    if (amount < 1.0f && command.fill == FillMethod::Horizontal) {
+        if (command.fillOrigin == 1) u0 = 1.0f - amount; else u1 = amount;
+    } else if (amount < 1.0f && command.fill == FillMethod::Vertical) {
+        if (command.fillOrigin == 1) v1 = amount; else v0 = 1.0f - amount;  // 0 fills from the bottom
+    }
+    const float su0 = command.flipX ? 1.0f - u1 : u0;
+    const float su1 = command.flipX ? 1.0f - u0 : u1;
+    const SDL_Rect src{static_cast<int>(std::lround(su0 * picture->width)),
+                       static_cast<int>(std::lround(v0 * picture->height)),
+                       std::max(1, static_cast<int>(std::lround((su1 - su0) * picture->width))),
+                       std::max(1, static_cast<int>(std::lround((v1 - v0) * picture->height)))};
+    const Rect& d = command.dest;
+    const Rect part{d.x + u0 * d.width, d.y + v0 * d.height, (u1 - u0) * d.width, (v1 - v0) * d.height};
+    SDL_SetTextureColorMod(picture->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(picture->texture, tint.a);
+    if (command.rotationDegrees == 0.0f && !command.flipX) {
+        const SDL_Rect dst = Snap(part);
+        SDL_RenderCopy(_renderer, picture->texture, &src, &dst);
+        return;
+    }
+    const SDL_FRect dst{part.x, part.y, part.width, part.height};
+    const SDL_FPoint center{d.x + command.pivot.x * d.width - part.x, d.y + command.pivot.y * d.height - part.y};
+    SDL_RenderCopyExF(_renderer, picture->texture, &src, &dst, command.rotationDegrees, &center,
+                      command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderDevice::DrawText(const DrawCommand& command) {
+    const TextLineCache::Line* line = _lines->Get(command.font, command.fontPixelSize, command.text);
+    if (line == nullptr) return;
+    const SDL_Color tint = ToSdl(command.color);
+    SDL_SetTextureColorMod(line->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(line->texture, tint.a);
+    const SDL_Rect dst{static_cast<int>(std::lround(command.dest.x)), static_cast<int>(std::lround(command.dest.y)),
+                       line->width, line->height};
+    if (command.rotationDegrees == 0.0f) {
+        SDL_RenderCopy(_renderer, line->texture, nullptr, &dst);
+        return;
+    }
+    const float boxW = command.dest.width > 0 ? command.dest.width : static_cast<float>(line->width);
+    const float boxH = command.dest.height > 0 ? command.dest.height : static_cast<float>(line->height);
+    const SDL_Point center{static_cast<int>(std::lround(command.pivot.x * boxW)),
+                           static_cast<int>(std::lround(command.pivot.y * boxH))};
+    SDL_RenderCopyEx(_renderer, line->texture, nullptr, &dst, command.rotationDegrees, &center, SDL_FLIP_NONE);
+}
+
+PixelImage SdlRenderDevice::Capture() {
+    Draw(_last);
+    PixelImage image;
+    const Vec2 size = PixelSize();
+    image.width = static_cast<int>(size.x);
+    image.height = static_cast<int>(size.y);
+    image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {
+        Log::Error(std::string("The screen cannot be read back: ") + SDL_GetError());
+        return {};
+    }
+    return image;
+}
+
+bool SdlRenderDevice::SaveScreenshot(const std::string& pngPath) {
+    PixelImage image = Capture();
+    if (image.width == 0) return false;
+    sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
+                                                            image.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), pngPath.c_str()) != 0) {
+        Log::Error("Screenshot " + pngPath + " cannot be written: " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tp

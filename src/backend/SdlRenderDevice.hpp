@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.hpp"
+#include "engine/render/RenderDevice.hpp"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace tp {
+
+class FontLibrary;
+class SpriteCache;
+class TextLineCache;
+
+// A picture read back from the screen: RGBA bytes, rows top to bottom.
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    // The pixel at (x, y), origin top left; transparent black outside.
+    Color At(int x, int y) const;
+};
+
+// The SDL renderer as the engine's render device: one drawing code for the
+// window (accelerated with vsync when available) and for the headless form
+// (the software renderer drawing into a surface in memory).
+class SdlRenderDevice final : public RenderDevice {
+public:
+    // Draws into an in-memory surface of that many pixels; no display needed.
+    static std::unique_ptr<SdlRenderDevice> CreateHeadless(int width, int height,
+                                                           const std::filesystem::path& assetRoot);
+    // Draws into the window with its renderer (which the device takes over).
+    SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, const std::filesystem::path& assetRoot);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    Vec2 PixelSize() const override;
+    std::optional<Vec2> SpriteSize(std::string_view path) override;
+    TextMetrics& Text() override;
+    void Present(const DrawList& list) override;
+    bool SaveScreenshot(const std::string& pngPath) override;
+
+    // The last presented frame as pixels (drawn again, since a window's back
+    // buffer is undefined after it is shown).
+    PixelImage Capture();
+    // The presented frames so far.
+    std::uint64_t PresentCount() const { return _presents; }
+    // Whether presenting waits for the display's refresh (so the loop need not sleep).
+    bool HasVsync() const { return _vsync; }
+    const char* RendererName() const;
+
+    // Caches, for tests and measurements.
+    const TextLineCache& TextLines() const { return *_lines; }
+    const SpriteCache& Sprites() const { return *_sprites; }
+
+private:
+    SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface,
+                    const std::filesystem::path& assetRoot);
+    void Draw(const DrawList& list);
+    void DrawImage(const DrawCommand& command);
+    void DrawText(const DrawCommand& command);
+    void DrawRect(const DrawCommand& command);
+    void PushClip(const Rect& rect);
+    void PopClip();
+
+    SDL_Window* _window;  // not owned; nullptr when headless
+    SDL_Renderer* _renderer;
+    SDL_Surface* _surface;  // headless target (owned), else nullptr
+    std::unique_ptr<FontLibrary> _fonts;
+    std::unique_ptr<TextLineCache> _lines;
+    std::unique_ptr<SpriteCache> _sprites;
+    DrawList _last;
+    struct ClipState {
+        int x, y, w, h;
+        bool empty;
+    };
+    std::vector<ClipState> _clips;
+    Vec2 _lastPixelSize;
+    std::uint64_t _presents = 0;
+    bool _vsync = false;
+    bool _warnedClip = false;
+};
+
+}  // namespace tp

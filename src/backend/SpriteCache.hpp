@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "backend/SdlHandles.hpp"
+#include "engine/math/Vector.hpp"
+#include "engine/resources/Resources.hpp"
+
+namespace tp {
+
+// The pictures of the game as textures. PNG pictures are loaded once. SVG
+// pictures are rasterised at the size they are drawn, rounded up to a size
+// step (about 19 % apart) so that a picture drawn at a steady size is
+// rasterised once and a scale animation only a few times; the rasters of a
+// window size are dropped when the window's pixel size changes. A missing or
+// unreadable picture is logged once and draws nothing.
+class SpriteCache {
+public:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;   // texture pixels
+        int height = 0;
+    };
+
+    SpriteCache(SDL_Renderer* renderer, std::filesystem::path assetRoot);
+
+    // SVG: its size in its own units (width/height, else the viewBox); PNG: pixels.
+    std::optional<Vec2> NaturalSize(std::string_view path);
+    // A texture for drawing the picture over a box of that many pixels; nullptr when missing.
+    const Picture* Get(std::string_view path, float pixelWidth, float pixelHeight);
+    // Forgets every SVG raster (the window's scale changed).
+    void DropRasters();
+    // Drops SVG rasters not drawn for a while; call once per presented frame.
+    void EndFrame();
+
+    // SVG rasterisations so far (tests: a steady picture is rasterised once).
+    int RasterCount() const { return _rasterCount; }
+    // Rounds a needed raster width up to its size step.
+    static int RasterWidthFor(float pixelWidth);
+
+private:
+    struct Raster {
+        sdl::Texture texture;
+        Picture picture;
+        std::uint64_t lastUse = 0;
+    };
+    struct Entry {
+        bool available = false;
+        bool svg = false;
+        Vec2 natural;
+        std::string svgText;            // SVG source, kept to rasterise again
+        sdl::Texture pngTexture;
+        Picture png;
+        std::map<int, Raster> rasters;  // SVG rasters by width
+    };
+    Entry& Load(std::string_view path);
+    const Picture* Rasterise(std::string_view path, Entry& entry, int width);
+
+    SDL_Renderer* _renderer;
+    Resources _resources;
+    std::map<std::string, Entry, std::less<>> _entries;
+    std::uint64_t _frame = 0;
+    int _rasterCount = 0;
+};
+
+// The size an SVG document declares: width and height in px (or plain numbers),
+// else its viewBox. Nothing when neither is readable.
+std::optional<Vec2> ParseSvgSize(std::string_view svg);
+
+}  // namespace tp

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/core/CommonBase.hpp"
+
+// The opening sequence. For now only the step the first water talk continues with.
+class OpeningCR : public CommonBase {
+public:
+    // Third step of the opening, run when the first water talk ends.
+    void OpeningTalk03();
+};
