@@ -50,13 +50,26 @@ Pattern ParsePattern(const std::string& text) {
     return Pattern(FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str())));
 }
 
+bool HasFamily(FcPattern* pattern, const std::string& family) {
+    FcChar8* value = nullptr;
+    for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &value) == FcResultMatch; ++i)
+        if (value != nullptr &&
+            FcStrCmpIgnoreCase(value, reinterpret_cast<const FcChar8*>(family.c_str())) == 0)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::optional<FontFace> FontLocator::FindDefault() {
     if (const char* env = std::getenv("TIMEPARCEL_FONT"); env != nullptr && *env != '\0') {
         std::error_code ec;
         if (std::filesystem::is_regular_file(env, ec)) return FontFace{env, 0, {}};
-        if (auto face = Match(ParsePattern(env), [](FcPattern*, const FontFace&) { return true; })) return face;
+        // fontconfig always answers with some font; a pattern that names a family must get that family.
+        Pattern pattern = ParsePattern(env);
+        const std::string family = pattern ? GetString(pattern.get(), FC_FAMILY) : std::string();
+        auto accept = [&](FcPattern* match, const FontFace&) { return family.empty() || HasFamily(match, family); };
+        if (auto face = Match(std::move(pattern), accept)) return face;
         Log::Warning(std::string("TIMEPARCEL_FONT=") + env + " names no font; using the system's Japanese font.");
     }
     if (auto face = FindFamily("Noto Sans CJK JP")) return face;
@@ -70,12 +83,7 @@ std::optional<FontFace> FontLocator::FindFamily(std::string_view family) {
     const std::string name(family);
     FcPatternAddString(query.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
     // fontconfig always answers something; only the family asked for counts.
-    return Match(std::move(query), [&](FcPattern* match, const FontFace&) {
-        FcChar8* value = nullptr;
-        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &value) == FcResultMatch; ++i)
-            if (value != nullptr && name == reinterpret_cast<const char*>(value)) return true;
-        return false;
-    });
+    return Match(std::move(query), [&](FcPattern* match, const FontFace&) { return HasFamily(match, name); });
 }
 
 }  // namespace tp

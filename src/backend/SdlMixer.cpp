@@ -101,7 +101,12 @@ int SdlMixer::ChannelOf(VoiceId voice) const {
 }
 
 void SdlMixer::Pause(VoiceId voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_Pause(channel);
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    // SDL_mixer marks a paused channel with the time of the pause, so a pause
+    // within the first millisecond of SDL's clock would read as "not paused".
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(channel);
 }
 
 void SdlMixer::Resume(VoiceId voice) {

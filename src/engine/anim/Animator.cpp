@@ -17,9 +17,6 @@ namespace {
 
 // A controller whose transitions keep firing without time passing would never end a frame.
 constexpr int kMaxStepsPerAdvance = 256;
-// Exit times are met at float boundaries.
-constexpr float kTimeSlack = 1e-5f;
-
 const std::string kNoState;
 
 void SetAlpha(GameObject& target, float alpha) {
@@ -168,7 +165,14 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     return true;
 }
 
-bool Animator::TryTransition() {
+bool Animator::ExitTimeReached(const AnimatorTransition& t) const {
+    const float length = ClipLength();
+    if (length <= 0.0f) return true;
+    // The same expression that placed the step's boundary, so the end of a clip meets it exactly.
+    return _time >= (t.exitTime - static_cast<float>(_passes)) * length;
+}
+
+const AnimatorTransition* Animator::FindTransition(int& to) const {
     const AnimatorController& c = *_controller;
     const std::string& current = c.states[static_cast<size_t>(_state)].name;
     for (int pass = 0; pass < 2; ++pass) {
@@ -176,21 +180,27 @@ bool Animator::TryTransition() {
             const bool fromAny = t.from == AnimatorController::kAnyState;
             if ((pass == 0) != fromAny) continue;
             if (!fromAny && t.from != current) continue;
-            const int to = c.FindState(t.to);
+            to = c.FindState(t.to);
             if (to < 0 || (fromAny && to == _state)) continue;
-            if (t.hasExitTime && NormalizedTime() + kTimeSlack < t.exitTime) continue;
-            if (!ConditionsHold(t)) continue;
-            for (const AnimatorCondition& cond : t.conditions) {
-                const int index = c.FindParameter(cond.parameter);
-                if (c.parameters[static_cast<size_t>(index)].type == ParameterType::Trigger)
-                    _values[static_cast<size_t>(index)] = 0;
-            }
-            ApplyPose();  // the state leaves its last pose behind
-            Enter(to);
-            return true;
+            if (t.hasExitTime && !ExitTimeReached(t)) continue;
+            if (ConditionsHold(t)) return &t;
         }
     }
-    return false;
+    return nullptr;
+}
+
+bool Animator::TryTransition() {
+    int to = -1;
+    const AnimatorTransition* t = FindTransition(to);
+    if (t == nullptr) return false;
+    for (const AnimatorCondition& cond : t->conditions) {
+        const int index = _controller->FindParameter(cond.parameter);
+        if (_controller->parameters[static_cast<size_t>(index)].type == ParameterType::Trigger)
+            _values[static_cast<size_t>(index)] = 0;
+    }
+    ApplyPose();  // the state leaves its last pose behind
+    Enter(to);
+    return true;
 }
 
 void Animator::Advance(float seconds) {
@@ -207,7 +217,8 @@ void Animator::Advance(float seconds) {
         if (remaining <= 0.0f) {
             if (_atStart) {
                 _atStart = false;
-                if (!FireEvents(_time, _time, true)) return;
+                float pausedAt = 0.0f;
+                if (FireEvents(_time, _time, true, pausedAt) == EventsResult::Stopped) return;
                 continue;  // a handler may have set a parameter
             }
             break;
@@ -231,7 +242,15 @@ void Animator::Advance(float seconds) {
         }
         const bool includeFrom = _atStart;
         _atStart = false;
-        if (!FireEvents(from, _time, includeFrom)) return;
+        float pausedAt = 0.0f;
+        const EventsResult result = FireEvents(from, _time, includeFrom, pausedAt);
+        if (result == EventsResult::Stopped) return;
+        if (result == EventsResult::Paused) {
+            // A handler made a transition possible: the rest of the step belongs to the next state.
+            remaining += _time - pausedAt;
+            _time = pausedAt;
+            continue;
+        }
         if (clip != nullptr && clip->loop && length > 0.0f && _time >= length) {
             _time = 0.0f;
             ++_passes;
@@ -241,9 +260,9 @@ void Animator::Advance(float seconds) {
     ApplyPose();
 }
 
-bool Animator::FireEvents(float from, float to, bool includeFrom) {
+Animator::EventsResult Animator::FireEvents(float from, float to, bool includeFrom, float& pausedAt) {
     const AnimationClip* clip = Clip();
-    if (clip == nullptr || clip->events.empty()) return true;
+    if (clip == nullptr || clip->events.empty()) return EventsResult::Done;
     // A handler may swap the controller; hold the clip while its events run.
     const std::shared_ptr<const AnimatorController> hold = _controller;
     const int state = _state;
@@ -252,10 +271,15 @@ bool Animator::FireEvents(float from, float to, bool includeFrom) {
         if (e.time > to) break;
         if (e.time < from || (e.time == from && !includeFrom)) continue;
         Dispatch(e.name);
-        if (!self || !isActiveAndEnabled()) return false;
-        if (_controller != hold || _state != state) return false;  // restarted from inside a handler
+        if (!self || !isActiveAndEnabled()) return EventsResult::Stopped;
+        if (_controller != hold || _state != state) return EventsResult::Stopped;  // restarted by a handler
+        int next = -1;
+        if (FindTransition(next) != nullptr) {
+            pausedAt = e.time;
+            return EventsResult::Paused;
+        }
     }
-    return true;
+    return EventsResult::Done;
 }
 
 bool Animator::Dispatch(const std::string& name) {

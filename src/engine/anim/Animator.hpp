@@ -62,12 +62,18 @@ private:
 
     const AnimationClip* Clip() const;
     float ClipLength() const;
+    enum class EventsResult { Done, Paused, Stopped };
+
+    bool ExitTimeReached(const AnimatorTransition& t) const;
+    // The transition to take now (and its target state), or nullptr.
+    const AnimatorTransition* FindTransition(int& to) const;
     bool TryTransition();
     bool ConditionsHold(const AnimatorTransition& t) const;
     void Enter(int state);
-    // Fires the events between the two clip times; false when the animator stopped
-    // (its object went inactive or was destroyed by a handler).
-    bool FireEvents(float from, float to, bool includeFrom);
+    // Fires the events between the two clip times. Paused: a handler made a
+    // transition possible at `pausedAt`; Stopped: a handler deactivated, destroyed or
+    // restarted the animator.
+    EventsResult FireEvents(float from, float to, bool includeFrom, float& pausedAt);
     bool Dispatch(const std::string& name);
     void ApplyPose();
     GameObject* ResolveTarget(const void* track, const std::string& path);

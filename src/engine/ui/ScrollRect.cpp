@@ -137,7 +137,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; 
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (content == nullptr || !isActiveAndEnabled()) return;
-    if (!LocalPoint(data.position, _pointerStart)) return;
+    // From where the finger went down, so the content stays under it.
+    if (!LocalPoint(data.pressPosition, _pointerStart)) return;
     _contentStart = content->anchoredPosition();
     _dragging = true;
 }

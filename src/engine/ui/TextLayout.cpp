@@ -138,11 +138,17 @@ private:
                 ++k;
             }
             if (k < c) {
+                // Closing punctuation hangs past the edge rather than start the next line,
+                // and an opening one moves down with what it opens.
+                while (k < c && IsNoLineStart(_cps[k].c)) ++k;
+                if (k < c && k - 1 > start && IsNoLineEnd(_cps[k - 1].c)) --k;
+            }
+            if (k < c) {
                 Emit(start, k);
                 continue;
             }
             _lineStart = start;
-            _width = w + Measure(c, b);
+            _width = Measure(start, b);
             _lineEmpty = false;
             _lastContentEnd = c;
         }

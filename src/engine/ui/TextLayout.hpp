@@ -42,7 +42,8 @@ struct TextLayoutSettings {
 // wrapWidth at the last place allowed before it: after spaces, and before or after a
 // CJK character, but never before closing punctuation (、。」』）！？ …) or small
 // kana, nor after opening punctuation (「『（ …). A word wider than a whole line is cut
-// between characters. Spaces at a break are dropped. Widths come from the metrics at
+// between characters; closing punctuation at such a cut hangs past the edge rather
+// than start the next line. Spaces at a break are dropped. Widths come from the metrics at
 // the given pixel size.
 TextLayout LayoutText(std::string_view text, const TextLayoutSettings& settings, TextMetrics& metrics);
 

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "backend/FontLocator.hpp"
+#include "backend/TextLineCache.hpp"
+#include "BackendTestSupport.hpp"
+#include "engine/sys/Log.hpp"
+
+namespace tp::testing {
+namespace {
+
+using TextMetricsTest = HeadlessTest;
+using LineCache = HeadlessTest;
+
+TEST_F(TextMetricsTest, WidthsGrowWithTextAndSize) {
+    TextMetrics& m = Device().Text();
+    EXPECT_EQ(m.MeasureWidth("", "", 20), 0.0f);
+    EXPECT_GT(m.MeasureWidth("WWWW", "", 20), m.MeasureWidth("iiii", "", 20));
+    EXPECT_GT(m.MeasureWidth("abcdef", "", 20), m.MeasureWidth("abc", "", 20));
+    const float small = m.MeasureWidth("Time Parcel", "", 20);
+    const float large = m.MeasureWidth("Time Parcel", "", 40);
+    EXPECT_GT(small, 40.0f);
+    EXPECT_NEAR(large / small, 2.0f, 0.15f);
+}
+
+TEST_F(TextMetricsTest, JapaneseIsMeasuredAtAboutOneEmACharacter) {
+    const float width = Device().Text().MeasureWidth("時を超える小包", "", 20);
+    EXPECT_NEAR(width, 7 * 20.0f, 14.0f);
+}
+
+TEST_F(TextMetricsTest, LineHeightFitsTheSize) {
+    TextMetrics& m = Device().Text();
+    const float h20 = m.LineHeight("", 20);
+    EXPECT_GE(h20, 20.0f);
+    EXPECT_LE(h20, 40.0f);
+    EXPECT_GT(m.LineHeight("", 40), h20 * 1.8f);
+}
+
+TEST_F(TextMetricsTest, UnknownFontFallsBackToTheDefaultWithOneWarning) {
+    LogCapture log;
+    TextMetrics& m = Device().Text();
+    const float fallback = m.MeasureWidth("Time Parcel", "No Such Family Anywhere", 20);
+    m.MeasureWidth("Again", "No Such Family Anywhere", 20);
+    EXPECT_EQ(fallback, m.MeasureWidth("Time Parcel", "", 20));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "No Such Family Anywhere"), 1);
+}
+
+// Sets an environment variable for one test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (_old) ::setenv(_name, _old->c_str(), 1);
+        else ::unsetenv(_name);
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(FontLocatorTest, DefaultIsAJapaneseFontUnlessOverridden) {
+    {
+        ScopedEnv none("TIMEPARCEL_FONT", "");
+        const auto face = FontLocator::FindDefault();
+        ASSERT_TRUE(face) << "no Japanese font installed (fonts-noto-cjk)";
+        EXPECT_EQ(face->family, "Noto Sans CJK JP");
+    }
+    const auto dejavu = FontLocator::FindFamily("DejaVu Sans");
+    if (!dejavu) GTEST_SKIP() << "DejaVu Sans is not installed";
+    {
+        ScopedEnv byFile("TIMEPARCEL_FONT", dejavu->file.c_str());
+        EXPECT_EQ(FontLocator::FindDefault()->file, dejavu->file);
+    }
+    {
+        ScopedEnv byFamily("TIMEPARCEL_FONT", "DejaVu Sans");
+        EXPECT_EQ(FontLocator::FindDefault()->file, dejavu->file);
+    }
+    {
+        LogCapture log;
+        ScopedEnv unknown("TIMEPARCEL_FONT", "No Such Family Anywhere");
+        EXPECT_EQ(FontLocator::FindDefault()->family, "Noto Sans CJK JP");
+        EXPECT_EQ(log.Count(LogLevel::Warning, "TIMEPARCEL_FONT"), 1);
+    }
+    EXPECT_FALSE(FontLocator::FindFamily("No Such Family Anywhere"));
+}
+
+TEST_F(LineCache, AnUnchangedLineIsDrawnFromTheCache) {
+    DrawList list;
+    list.commands = {TextCommand("Hello", {0, 0}, 20)};
+    const TextLineCache& cache = Device().TextLines();
+    Device().Present(list);
+    EXPECT_EQ(cache.Misses(), 1u);
+    EXPECT_EQ(cache.Hits(), 0u);
+    Device().Present(list);
+    EXPECT_EQ(cache.Misses(), 1u);
+    EXPECT_EQ(cache.Hits(), 1u);
+
+    list.commands[0].color = {1, 0, 0, 0.5f};  // colour and fade reuse the texture
+    Device().Present(list);
+    EXPECT_EQ(cache.Misses(), 1u);
+    list.commands[0].fontPixelSize = 24;  // another size is another raster
+    Device().Present(list);
+    EXPECT_EQ(cache.Misses(), 2u);
+}
+
+TEST_F(LineCache, TypingRasterisesOnlyTheChangingLine) {
+    const std::string typed = "and the third line types itself";
+    const TextLineCache& cache = Device().TextLines();
+    for (std::size_t n = 1; n <= typed.size(); ++n) {
+        DrawList list;
+        list.commands = {TextCommand("The first line of a page", {0, 0}, 10),
+                         TextCommand("stays as it was, and", {0, 14}, 10),
+                         TextCommand(typed.substr(0, n), {0, 28}, 10)};
+        const std::size_t misses = cache.Misses();
+        Device().Present(list);
+        EXPECT_EQ(cache.Misses() - misses, n == 1 ? 3u : 1u) << "frame " << n;
+    }
+}
+
+TEST_F(LineCache, LeastRecentlyDrawnLinesGoFirst) {
+    DrawList many;
+    for (int i = 0; i < 600; ++i) many.commands.push_back(TextCommand("line " + std::to_string(i), {0, 0}, 8));
+    Device().Present(many);
+    const TextLineCache& cache = Device().TextLines();
+    EXPECT_LE(cache.Size(), 512u);
+
+    DrawList one;
+    one.commands = {TextCommand("line 599", {0, 0}, 8)};
+    const std::size_t misses = cache.Misses();
+    Device().Present(one);
+    EXPECT_EQ(cache.Misses(), misses);  // recent: still there
+    one.commands = {TextCommand("line 0", {0, 0}, 8)};
+    Device().Present(one);
+    EXPECT_EQ(cache.Misses(), misses + 1);  // the oldest was let go
+}
+
+}  // namespace
+}  // namespace tp::testing
