@@ -51,7 +51,8 @@ struct HitWalk {
         if (parts.group != nullptr && !parts.group->blocksRaycasts) return;  // the subtree lets the pointer through
         Graphic* graphic = parts.graphic;
         const bool mask = parts.mask;
-        if (graphic != nullptr && graphic->enabled() && graphic->raycastTarget && world.Contains(point))
+        if (graphic != nullptr && graphic->enabled() && graphic->raycastTarget && world.width > 0.0f &&
+            world.height > 0.0f && world.Contains(point))
             hit = &object;  // later in drawing order is on top
         if (mask) {
             clipRect = clipped ? IntersectRects(clipRect, world) : world;
@@ -111,6 +112,12 @@ void EventSystem::Process(const InputSnapshot& input) {
     }
     if (_pressing) Drag();
     if (up && _pressing) Release(position, canceled);
+
+    _data.scrollDelta = input.scrollDelta;
+    if (input.scrollDelta.x != 0.0f || input.scrollDelta.y != 0.0f) {
+        if (GameObject* target = FindHandler<IScrollHandler>(RaycastAt(position)))
+            Send<IScrollHandler>(target, [this](IScrollHandler& h) { h.OnScroll(_data); });
+    }
 }
 
 void EventSystem::Press(Vec2 position) {
