@@ -127,6 +127,15 @@ TEST(EventSystem, TheTopmostTargetTakesThePress) {
     EXPECT_EQ(above, 1);
 }
 
+TEST(EventSystem, AViewScaledToNothingTakesNoPress) {
+    PointerScene ui;
+    int clicks = 0;
+    Button& button = ui.AddButton("button", {100, 40}, {}, clicks);
+    button.transform().localScale = {0, 0, 1};  // a view about to appear
+    ui.Tap({180, 320});  // exactly on its pivot
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST(EventSystem, APressOnALabelReachesTheButtonAboveIt) {
     PointerScene ui;
     int clicks = 0;

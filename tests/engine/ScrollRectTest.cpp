@@ -122,6 +122,24 @@ TEST(ScrollRect, ADragOverAButtonIsNoClickButATapIs) {
     EXPECT_EQ(ui.events.RaycastAt(ui.Screen({180, 430})), nullptr);
 }
 
+TEST(ScrollRect, TheMouseWheelScrollsAndStopsAtTheEnds) {
+    ScrollScene ui(300);
+    InputSnapshot wheel = ui.Mouse({180, 320}, false, false, false);
+    wheel.scrollDelta = {0, -2};  // rolled towards the user: down the list
+    ui.Frame(wheel);
+    EXPECT_NEAR(ui.ContentY(), 2 * ui.scroll->scrollSensitivity, 1e-3f);
+    for (int i = 0; i < 10; ++i) ui.Frame(wheel);
+    EXPECT_NEAR(ui.ContentY(), 200.0f, 1e-3f);
+    wheel.scrollDelta = {0, 50};
+    ui.Frame(wheel);
+    EXPECT_NEAR(ui.ContentY(), 0.0f, 1e-3f);
+    // Not over the scroll view: nothing moves.
+    wheel = ui.Mouse({10, 10}, false, false, false);
+    wheel.scrollDelta = {0, -2};
+    ui.Frame(wheel);
+    EXPECT_NEAR(ui.ContentY(), 0.0f, 1e-3f);
+}
+
 TEST(ScrollRect, ItReportsWhereItIs) {
     ScrollScene ui(300);
     std::vector<float> reported;

@@ -134,6 +134,19 @@ TEST(ViewAnimator, TheDefinitionRenamesHooksAddsEventsAndSlides) {
               (Calls{"OnAppearAnimationStarted@2", "OnAllowFF@3", "OnAppearAnimationFInished@6", "OnInacrive@11"}));
 }
 
+TEST(ViewAnimator, EveryEventAtTheEndOfAClipFiresBeforeTheNextState) {
+    ViewAnimationDef def;
+    def.appearEvents.push_back({0.25f, "OnAllowFF"});
+    def.disappearEvents.push_back({0.2f, "OnDenyFF"});
+    ViewScene ui(def);
+    ui.animator->SetBool(kShowParameter, true);
+    ui.scene.RunFrame(0.25f);
+    ui.animator->SetBool(kShowParameter, false);
+    ui.scene.RunFrame(1.0f);
+    EXPECT_EQ(ui.hooks->calls, (Calls{"OnAppearAnimationStarted@2", "OnAllowFF@2", "OnAppearAnimationFinished@2",
+                                      "OnDissapearAnimationStarted@3", "OnDenyFF@3", "OnInacrive@3"}));
+}
+
 TEST(ViewAnimator, AClipOfTheViewsOwnKeepsItsPosesAndGetsTheHooks) {
     ViewAnimationDef def;
     auto pop = std::make_shared<AnimationClip>();

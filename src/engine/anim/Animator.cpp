@@ -267,14 +267,18 @@ Animator::EventsResult Animator::FireEvents(float from, float to, bool includeFr
     const std::shared_ptr<const AnimatorController> hold = _controller;
     const int state = _state;
     Weak<Component> self(this);
+    // A transition already due at the end of the step (an exit time) waits for every
+    // event up to there; only one that a handler makes possible cuts the step short.
+    int next = -1;
+    const AnimatorTransition* due = FindTransition(next);
     for (const AnimationEvent& e : clip->events) {
         if (e.time > to) break;
         if (e.time < from || (e.time == from && !includeFrom)) continue;
         Dispatch(e.name);
         if (!self || !isActiveAndEnabled()) return EventsResult::Stopped;
         if (_controller != hold || _state != state) return EventsResult::Stopped;  // restarted by a handler
-        int next = -1;
-        if (FindTransition(next) != nullptr) {
+        const AnimatorTransition* now = FindTransition(next);
+        if (now != nullptr && now != due) {
             pausedAt = e.time;
             return EventsResult::Paused;
         }

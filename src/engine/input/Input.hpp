@@ -33,6 +33,8 @@ struct InputSnapshot {
     // the game's tap checks see a tap; the UI event system ignores that press and that
     // release, so a key never clicks a button under wherever the mouse was left.
     bool keyTap = false;
+    // Mouse wheel movement of this frame in notches; y > 0 rolls away from the user (scrolls up).
+    Vec2 scrollDelta;
 
     // Starts a new frame: clears the one-frame flags, keeps what is held.
     void BeginFrame() {
@@ -40,6 +42,7 @@ struct InputSnapshot {
         mouseUp = false;
         escapePressed = false;
         keyTap = false;
+        scrollDelta = {};
         touches.clear();
     }
 };

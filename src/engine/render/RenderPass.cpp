@@ -14,6 +14,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UiParts.hpp"
 #include "engine/ui/UiNode.hpp"
 
 namespace tp {
@@ -115,31 +116,21 @@ private:
     }
 
     void Visit(GameObject& object, const UiNode& node, float alpha) {
-        Graphic* graphic = nullptr;
-        bool mask = false;
-        for (const auto& c : object.components()) {
-            Component* comp = c.get();
-            if (auto* g = dynamic_cast<Graphic*>(comp)) {
-                if (graphic == nullptr) graphic = g;
-            } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
-                if (group->enabled()) alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-            } else if (dynamic_cast<RectMask*>(comp) != nullptr) {
-                mask = mask || comp->enabled();
-            }
-        }
+        const UiParts parts = GetUiParts(object);
+        if (parts.group != nullptr) alpha *= std::clamp(parts.group->alpha, 0.0f, 1.0f);
         if (alpha <= 0.0f) return;  // nothing below can show
-        if (graphic != nullptr && graphic->enabled()) {
+        if (Graphic* graphic = parts.graphic; graphic != nullptr && graphic->enabled()) {
             if (auto* image = dynamic_cast<Image*>(graphic))
                 DrawImage(*image, node, alpha);
             else if (auto* text = dynamic_cast<Text*>(graphic))
                 DrawText(*text, node, alpha);
         }
-        if (mask) Clip(_canvas.CanvasToWindowRect(node.WorldRect()));
+        if (parts.mask) Clip(_canvas.CanvasToWindowRect(node.WorldRect()));
         for (const auto& child : object.children()) {
             if (!Visible(*child)) continue;
-            Visit(*child, node.Child(*child, child->GetComponent<RectTransform>()), alpha);
+            Visit(*child, node.Child(*child, FastRectTransform(*child)), alpha);
         }
-        if (mask) Pop();
+        if (parts.mask) Pop();
     }
 
     static Color Shade(Color base, const Graphic& g, float alpha) {

@@ -19,6 +19,9 @@ class TextMetrics;
 // (360 x 640, origin at its bottom left, y up), scaled uniformly to fit the window
 // and centred, with bars where the window's shape differs (ComputeViewport).
 //
+// A canvas sits on a root object of the scene (CreateCanvas); UI elements are its
+// descendants, drawn in hierarchy order over the world objects.
+//
 // For the UI, "the screen" is the canvas's area in the window: ScreenWidth and
 // ScreenHeight are its size in pixels and SafeArea is in its pixels (origin at its
 // bottom left), so anchors computed as safeArea / screen size fit the canvas.

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/UiNode.hpp"
+#include "engine/ui/UiParts.hpp"
 
 namespace tp {
 namespace {
@@ -46,19 +47,12 @@ struct HitWalk {
         bool clipped = hasClip;
         Rect clipRect = clip;
         const Rect world = node.WorldRect();
-        bool blocked = false;
-        Graphic* graphic = nullptr;
-        bool mask = false;
-        for (const auto& c : object.components()) {
-            if (auto* g = dynamic_cast<Graphic*>(c.get())) graphic = g;
-            else if (auto* group = dynamic_cast<CanvasGroup*>(c.get());
-                     group != nullptr && group->enabled() && !group->blocksRaycasts)
-                blocked = true;
-            else if (dynamic_cast<RectMask*>(c.get()) != nullptr && c->enabled())
-                mask = true;
-        }
-        if (blocked) return;  // the whole subtree lets the pointer through
-        if (graphic != nullptr && graphic->enabled() && graphic->raycastTarget && world.Contains(point))
+        const UiParts parts = GetUiParts(object);
+        if (parts.group != nullptr && !parts.group->blocksRaycasts) return;  // the subtree lets the pointer through
+        Graphic* graphic = parts.graphic;
+        const bool mask = parts.mask;
+        if (graphic != nullptr && graphic->enabled() && graphic->raycastTarget && world.width > 0.0f &&
+            world.height > 0.0f && world.Contains(point))
             hit = &object;  // later in drawing order is on top
         if (mask) {
             clipRect = clipped ? IntersectRects(clipRect, world) : world;
@@ -67,7 +61,7 @@ struct HitWalk {
         }
         for (const auto& child : object.children()) {
             if (!child->activeSelf() || child->IsDestroyPending()) continue;
-            Visit(*child, node.Child(*child, child->GetComponent<RectTransform>()), clipped, clipRect);
+            Visit(*child, node.Child(*child, FastRectTransform(*child)), clipped, clipRect);
         }
     }
 };
@@ -118,6 +112,12 @@ void EventSystem::Process(const InputSnapshot& input) {
     }
     if (_pressing) Drag();
     if (up && _pressing) Release(position, canceled);
+
+    _data.scrollDelta = input.scrollDelta;
+    if (input.scrollDelta.x != 0.0f || input.scrollDelta.y != 0.0f) {
+        if (GameObject* target = FindHandler<IScrollHandler>(RaycastAt(position)))
+            Send<IScrollHandler>(target, [this](IScrollHandler& h) { h.OnScroll(_data); });
+    }
 }
 
 void EventSystem::Press(Vec2 position) {

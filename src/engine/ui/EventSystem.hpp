@@ -18,7 +18,8 @@ struct InputSnapshot;
 // the object that took the press. Once the pointer has moved dragThreshold pixels a
 // drag handler above the press (a scroll view) takes over and the press ends
 // without a click. Frames whose press or release came from a key (keyTap) are not
-// pointer presses and are ignored here.
+// pointer presses and are ignored here. The mouse wheel goes to the first scroll
+// handler above what is under the pointer.
 class EventSystem : public Component {
 public:
     float dragThreshold = 10.0f;  // pixels

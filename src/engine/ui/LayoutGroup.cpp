@@ -6,6 +6,7 @@
 
 #include "engine/object/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiParts.hpp"
 
 namespace tp {
 namespace {
@@ -14,7 +15,7 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
     std::vector<RectTransform*> out;
     for (const auto& child : object.children())
         if (child->activeSelf() && !child->IsDestroyPending())
-            if (RectTransform* rt = child->GetComponent<RectTransform>()) out.push_back(rt);
+            if (RectTransform* rt = FastRectTransform(*child)) out.push_back(rt);
     return out;
 }
 
@@ -94,9 +95,7 @@ void GridLayoutGroup::ApplyLayout() {
 void ApplyLayoutGroups(GameObject& root) {
     if (!root.activeSelf()) return;
     for (const auto& child : root.children()) ApplyLayoutGroups(*child);
-    for (const auto& c : root.components())
-        if (auto* group = dynamic_cast<LayoutGroup*>(c.get()); group != nullptr && group->enabled())
-            group->ApplyLayout();
+    if (LayoutGroup* group = GetUiParts(root).layout) group->ApplyLayout();
 }
 
 }  // namespace tp

@@ -13,6 +13,7 @@ struct PointerEventData {
     Vec2 position;
     Vec2 pressPosition;
     Vec2 delta;  // movement since the previous frame
+    Vec2 scrollDelta;  // mouse wheel notches of this frame (see InputSnapshot)
     Weak<GameObject> pointerPress;     // the object that received the press (click target)
     Weak<GameObject> rawPointerPress;  // the graphic the press hit
     Weak<GameObject> pointerDrag;      // the object that receives the drag
@@ -64,6 +65,13 @@ class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+
+// The mouse wheel over the object (or a child of it).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 }  // namespace tp

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.hpp"
+#include "engine/ui/UiParts.hpp"
 
 namespace tp {
 
@@ -81,7 +82,7 @@ void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
 
 RectTransform* RectTransform::parentRectTransform() const {
     GameObject* parent = gameObject().parent();
-    return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent != nullptr ? FastRectTransform(*parent) : nullptr;
 }
 
 Rect RectTransform::ParentRect() const {
@@ -170,7 +171,7 @@ void RectTransform::ApplyTree() const {
         Item item = work.back();
         work.pop_back();
         Rect next{};
-        if (const RectTransform* r = item.object->GetComponent<RectTransform>()) {
+        if (const RectTransform* r = FastRectTransform(*item.object)) {
             r->ApplyToTransformGiven(item.parentRect);
             next = r->RectGiven(item.parentRect);
         }

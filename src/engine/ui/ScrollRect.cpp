@@ -163,6 +163,18 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
 
+void ScrollRect::OnScroll(PointerEventData& data) {
+    if (content == nullptr || !isActiveAndEnabled() || _dragging) return;
+    // Rolling up shows what is above: the content moves down.
+    Vec2 delta{horizontal ? data.scrollDelta.x * scrollSensitivity : 0.0f,
+               vertical ? -data.scrollDelta.y * scrollSensitivity : 0.0f};
+    _velocity = {};
+    MoveContent(delta);
+    MoveContent(ClampOffset());
+    _previousPosition = content->anchoredPosition();
+    NotifyIfMoved();
+}
+
 void ScrollRect::LateUpdate(float deltaTime) {
     if (content == nullptr || View() == nullptr) return;
     const Vec2 position = content->anchoredPosition();

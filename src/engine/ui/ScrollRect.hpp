@@ -17,7 +17,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Clamped };
 
@@ -29,6 +30,8 @@ public:
     bool inertia = true;
     // The share of the coasting speed kept after one second.
     float decelerationRate = 0.135f;
+    // Canvas units the content moves per mouse wheel notch.
+    float scrollSensitivity = 24.0f;
     // Called with the normalized position whenever the content moved.
     Signal<Vec2> onValueChanged;
 
@@ -48,6 +51,7 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
 
 protected:
     void LateUpdate(float deltaTime) override;
