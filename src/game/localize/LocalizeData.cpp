@@ -45,9 +45,14 @@ LocalizeData LocalizeData::Clone() const {
 }
 
 std::string LocalizeData::ToCSV() const {
-    auto quoted = [](std::string_view value) { return "\"" + std::string(value) + "\""; };
-    return quoted(ID) + "," + quoted(JpStr) + "," + quoted(DQuoteEscape(EnStr)) + "," +
-           quoted(DQuoteEscape(TuStr)) + "," + quoted(DQuoteEscape(EsStr)) + "," + quoted(Desc);
+    std::string line;
+    for (const std::string& cell : {ID, JpStr, DQuoteEscape(EnStr), DQuoteEscape(TuStr), DQuoteEscape(EsStr), Desc}) {
+        if (!line.empty()) line += ',';
+        line += '"';
+        line += cell;
+        line += '"';
+    }
+    return line;
 }
 
 std::string LocalizeData::DQuoteEscape(std::string_view text) { return ReplaceAll(text, "\"", "\"\""); }
