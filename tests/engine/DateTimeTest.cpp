@@ -54,11 +54,12 @@ TEST_P(DateTimeZones, TheStoredFormIsTheUtcInstantWhateverTheZone) {
     EXPECT_EQ(read->ToBinary(), newYear.ToBinary());
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, DateTimeZones,
-                         ::testing::Values(ZoneCase{"UTC0", 0, "2024-01-01 00:00:00"},
-                                           ZoneCase{"JST-9", 9 * 3600, "2024-01-01 09:00:00"},
-                                           ZoneCase{"EST5EDT,M3.2.0,M11.1.0", -5 * 3600, "2023-12-31 19:00:00"},
-                                           ZoneCase{"<+0545>-5:45", 5 * 3600 + 45 * 60, "2024-01-01 05:45:00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Zones, DateTimeZones,
+    ::testing::Values(ZoneCase{"UTC0", 0, "2024-01-01 00:00:00"},
+                      ZoneCase{"JST-9", 9 * 3600, "2024-01-01 09:00:00"},
+                      ZoneCase{"EST5EDT,M3.2.0,M11.1.0", -5 * 3600, "2023-12-31 19:00:00"},
+                      ZoneCase{"<+0545>-5:45", 5 * 3600 + 45 * 60, "2024-01-01 05:45:00"}));
 
 TEST(DateTime, StoredTextsThatAreNotIntegersReadAsNothing) {
     for (const char* text : {"", "abc", "12x", " 1", "1 ", "1.5", "+1", "99999999999999999999", "-"})

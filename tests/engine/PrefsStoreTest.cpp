@@ -28,15 +28,19 @@ void RawExec(const fs::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+        << (message ? message : "");
     sqlite3_free(message);
     sqlite3_close(db);
 }
 
-std::string ReadBytes(const fs::path& file) { return ReadWholeFile(file).value_or("<missing>"); }
+std::string ReadBytes(const fs::path& file) {
+    return ReadWholeFile(file).value_or("<missing>");
+}
 
 std::uint32_t BigEndian32(const std::string& bytes, size_t at) {
-    return (std::uint32_t(std::uint8_t(bytes[at])) << 24) | (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
+    return (std::uint32_t(std::uint8_t(bytes[at])) << 24) |
+           (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
            (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) | std::uint32_t(std::uint8_t(bytes[at + 3]));
 }
 
@@ -199,7 +203,9 @@ struct UnreadableCase {
     std::function<void(const fs::path&)> make;
 };
 
-void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UnreadableCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PrefsStoreUnreadable : public ::testing::TestWithParam<UnreadableCase> {};
 
@@ -232,20 +238,26 @@ TEST_P(PrefsStoreUnreadable, IsMovedAsideUntouchedAndTheGameStartsFresh) {
     EXPECT_EQ(ReadBytes(aside.front()), original);
 }
 
-void WriteText(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+void WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PrefsStoreUnreadable,
     ::testing::Values(
         UnreadableCase{"PlainText", [](const fs::path& f) { WriteText(f, "HP=1000\nEN=10000\n"); }},
-        UnreadableCase{"SqliteHeaderOnly",
-                       [](const fs::path& f) { WriteText(f, std::string("SQLite format 3\0", 16) + "garbage"); }},
-        UnreadableCase{"AnotherProgramsDatabase",
-                       [](const fs::path& f) {
-                           RawExec(f, "CREATE TABLE users(id INTEGER, name TEXT); INSERT INTO users VALUES(1,'a');");
-                       }},
+        UnreadableCase{
+            "SqliteHeaderOnly",
+            [](const fs::path& f) { WriteText(f, std::string("SQLite format 3\0", 16) + "garbage"); }},
+        UnreadableCase{
+            "AnotherProgramsDatabase",
+            [](const fs::path& f) {
+                RawExec(f, "CREATE TABLE users(id INTEGER, name TEXT); INSERT INTO users VALUES(1,'a');");
+            }},
         UnreadableCase{"PrefsTableOfAnotherShape",
-                       [](const fs::path& f) { RawExec(f, "CREATE TABLE prefs(a, b, c); INSERT INTO prefs VALUES(1,2,3);"); }},
+                       [](const fs::path& f) {
+                           RawExec(f, "CREATE TABLE prefs(a, b, c); INSERT INTO prefs VALUES(1,2,3);");
+                       }},
         UnreadableCase{"PrefsBesideOtherTables",
                        [](const fs::path& f) {
                            RawExec(f,
@@ -261,7 +273,8 @@ INSTANTIATE_TEST_SUITE_P(
                            }
                            // Page 2 holds the table; an invalid b-tree page type makes it unreadable.
                            std::string bytes = ReadBytes(f);
-                           const size_t pageSize = (size_t(std::uint8_t(bytes[16])) << 8) | std::uint8_t(bytes[17]);
+                           const size_t pageSize =
+                               (size_t(std::uint8_t(bytes[16])) << 8) | std::uint8_t(bytes[17]);
                            ASSERT_GT(bytes.size(), pageSize + 1);
                            bytes[pageSize] = '\x7f';
                            WriteText(f, bytes);

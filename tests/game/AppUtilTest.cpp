@@ -30,7 +30,8 @@ protected:
 TEST_F(AppUtilTest, MouseButtonGivesBeganThenMovedThenEnded) {
     EXPECT_EQ(AppUtil::GetTouch(Mouse(5, 5, false, false, false)), TouchInfo::None);
     EXPECT_EQ(AppUtil::GetTouch(Mouse(5, 5, true, true, false)), TouchInfo::Began);
-    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(AppUtil::GetTouch(Mouse(5, 5, false, true, false)), TouchInfo::Moved);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(AppUtil::GetTouch(Mouse(5, 5, false, true, false)), TouchInfo::Moved);
     EXPECT_EQ(AppUtil::GetTouch(Mouse(5, 5, false, false, true)), TouchInfo::Ended);
 }
 
@@ -39,10 +40,11 @@ TEST_F(AppUtilTest, AFingerWinsOverTheMouse) {
         tp::TouchPhase phase;
         TouchInfo expected;
     };
-    for (const Case& c : {Case{tp::TouchPhase::Began, TouchInfo::Began}, Case{tp::TouchPhase::Moved, TouchInfo::Moved},
-                          Case{tp::TouchPhase::Stationary, TouchInfo::Stationary},
-                          Case{tp::TouchPhase::Ended, TouchInfo::Ended},
-                          Case{tp::TouchPhase::Canceled, TouchInfo::Canceled}}) {
+    for (const Case& c :
+         {Case{tp::TouchPhase::Began, TouchInfo::Began}, Case{tp::TouchPhase::Moved, TouchInfo::Moved},
+          Case{tp::TouchPhase::Stationary, TouchInfo::Stationary},
+          Case{tp::TouchPhase::Ended, TouchInfo::Ended},
+          Case{tp::TouchPhase::Canceled, TouchInfo::Canceled}}) {
         tp::InputSnapshot input = Finger(c.phase, {10, 20});
         input.mouseHeld = true;
         EXPECT_EQ(AppUtil::GetTouch(input), c.expected);

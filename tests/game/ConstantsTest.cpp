@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "GameFixture.hpp"
 #include "engine/sys/Device.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/localize/TextLoader.hpp"
-#include "GameFixture.hpp"
 
 namespace {
 
@@ -16,7 +16,9 @@ struct ItemCase {
     int price, catalogueEXP, sendEXP, earn, hp, point;
     const char* file;
 };
-void PrintTo(const ItemCase& c, std::ostream* os) { *os << ToInt(c.item); }
+void PrintTo(const ItemCase& c, std::ostream* os) {
+    *os << ToInt(c.item);
+}
 
 class ItemCatalogue : public ::testing::TestWithParam<ItemCase> {};
 

@@ -48,18 +48,26 @@ TEST(DataManager, AFreshStoreHoldsExactlyTheFirstLaunchValues) {
         EXPECT_FALSE(game.store->HasUnsavedChanges());  // saved as part of the set-up
         EXPECT_FALSE(game.data->IsFirstLaunch());
     }
-    std::map<std::string, Row> expected = {
-        {"PrefKey_0", 1LL}, {"PrefKey_1", 0LL}, {"PrefKey_2", 0LL}, {"PrefKey_3", 1000LL},
-        {"PrefKey_4", 0LL}, {"PrefKey_5", 10000LL}, {"PrefKey_6", 0LL}, {"PrefKey_9", 1LL},
-        // The fake clock starts at 2024-01-01 00:00:00 UTC.
-        {"PrefKey_7", std::string("-8584975396854775808")}, {"PrefKey_8", std::string("-8584975396854775808")}};
+    std::map<std::string, Row> expected = {{"PrefKey_0", 1LL},
+                                           {"PrefKey_1", 0LL},
+                                           {"PrefKey_2", 0LL},
+                                           {"PrefKey_3", 1000LL},
+                                           {"PrefKey_4", 0LL},
+                                           {"PrefKey_5", 10000LL},
+                                           {"PrefKey_6", 0LL},
+                                           {"PrefKey_9", 1LL},
+                                           // The fake clock starts at 2024-01-01 00:00:00 UTC.
+                                           {"PrefKey_7", std::string("-8584975396854775808")},
+                                           {"PrefKey_8", std::string("-8584975396854775808")}};
     for (int n = 0; n <= 8; ++n) expected["EndingKey_" + std::to_string(n)] = 0LL;
-    for (const char* item : {"I_Water", "I_AirCleaner", "I_Battery", "I_Book", "I_Cake", "I_Dog", "I_Driver",
-                             "I_Game", "I_Gas", "I_Key", "I_Knife", "I_LetterSet", "I_Maruta", "I_Pen", "I_Saw",
-                             "I_Tidy", "I_varl", "I_Base", "I_Curry", "I_Fish", "I_Flower", "I_Green", "I_Steak",
-                             "I_ToothBlush", "I_Banpura", "I_Comics", "I_Danboru", "I_Zippo"})
+    for (const char* item :
+         {"I_Water", "I_AirCleaner", "I_Battery",    "I_Book",    "I_Cake",      "I_Dog",     "I_Driver",
+          "I_Game",  "I_Gas",        "I_Key",        "I_Knife",   "I_LetterSet", "I_Maruta",  "I_Pen",
+          "I_Saw",   "I_Tidy",       "I_varl",       "I_Base",    "I_Curry",     "I_Fish",    "I_Flower",
+          "I_Green", "I_Steak",      "I_ToothBlush", "I_Banpura", "I_Comics",    "I_Danboru", "I_Zippo"})
         expected[std::string("ItemKey_") + item] = 0LL;
-    for (const char* flag : {"F_FlowerBase", "F_LetterPen", "F_MarutaSaw", "F_Communication", "F_FoodComplete"})
+    for (const char* flag :
+         {"F_FlowerBase", "F_LetterPen", "F_MarutaSaw", "F_Communication", "F_FoodComplete"})
         expected[std::string("EventFrag_") + flag] = 0LL;
     EXPECT_EQ(ReadFile(file), expected);
 }
@@ -213,7 +221,8 @@ TEST(DataManager, TalkSourcesAndGlobalListsAreStoredAsJsonAndCleared) {
 TEST(DataManager, EndingTitlesComeFromTheStringTable) {
     TextLoaderReset reset;
     GameScene game;
-    ASSERT_TRUE(TextLoader::Instance().LoadText(R"({"ListString":["{\"ID\":\"ED_Living\",\"String\":\"Living\"}"]})"));
+    ASSERT_TRUE(TextLoader::Instance().LoadText(
+        R"({"ListString":["{\"ID\":\"ED_Living\",\"String\":\"Living\"}"]})"));
     EXPECT_EQ(game.data->GetEndingTitle(EndingType::ED_Living), "Living");
     tp::LogCapture log;
     EXPECT_EQ(game.data->GetEndingTitle(EndingType::ED_Eaten), "");

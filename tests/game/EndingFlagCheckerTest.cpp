@@ -28,7 +28,9 @@ struct ScoreCase {
     Run run;
     int weapon, love, hobby;
 };
-void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScoreCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EndingScores : public ::testing::TestWithParam<ScoreCase> {};
 
@@ -46,20 +48,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScoreCase{"Nothing", {}, 0, 0, 0},
         ScoreCase{"Weapons",
-                  {{{ItemType::I_Gas, 1}, {ItemType::I_Knife, 2}, {ItemType::I_Maruta, 3}, {ItemType::I_varl, 4},
+                  {{{ItemType::I_Gas, 1},
+                    {ItemType::I_Knife, 2},
+                    {ItemType::I_Maruta, 3},
+                    {ItemType::I_varl, 4},
                     {ItemType::I_Saw, 9}}},
-                  10, 0, 0},
-        ScoreCase{"Love",
-                  {{{ItemType::I_Cake, 1}, {ItemType::I_Flower, 2}, {ItemType::I_Base, 3}, {ItemType::I_Tidy, 4}}},
-                  0, 10, 0},
+                  10,
+                  0,
+                  0},
+        ScoreCase{
+            "Love",
+            {{{ItemType::I_Cake, 1}, {ItemType::I_Flower, 2}, {ItemType::I_Base, 3}, {ItemType::I_Tidy, 4}}},
+            0,
+            10,
+            0},
         ScoreCase{"FourBooks", {{{ItemType::I_Book, 4}}}, 0, -4, 0},
         ScoreCase{"Hobby", {{{ItemType::I_Game, 2}, {ItemType::I_Green, 3}}}, 0, 0, 5},
         ScoreCase{"LetterPenCountsTwice", {{}, {FlagType::F_LetterPen}}, 0, 5, 5},
         ScoreCase{"EveryFlag",
                   {{},
-                   {FlagType::F_FlowerBase, FlagType::F_LetterPen, FlagType::F_MarutaSaw, FlagType::F_Communication,
-                    FlagType::F_FoodComplete}},
-                  0, 20, 15}),
+                   {FlagType::F_FlowerBase, FlagType::F_LetterPen, FlagType::F_MarutaSaw,
+                    FlagType::F_Communication, FlagType::F_FoodComplete}},
+                  0,
+                  20,
+                  15}),
     [](const ::testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
 
 TEST(EndingFlagChecker, LowRatiosAreNotPercentages) {
@@ -67,8 +79,8 @@ TEST(EndingFlagChecker, LowRatiosAreNotPercentages) {
         int indicator, benchmark;
         float ratio;
     };
-    for (const Case& c : {Case{5, 5, 1.0f}, Case{0, 5, 6.0f}, Case{4, 5, 2.0f}, Case{6, 5, -1.0f}, Case{7, 5, -2.0f},
-                          Case{-4, 23, 28.0f}, Case{0, 15, 16.0f}})
+    for (const Case& c : {Case{5, 5, 1.0f}, Case{0, 5, 6.0f}, Case{4, 5, 2.0f}, Case{6, 5, -1.0f},
+                          Case{7, 5, -2.0f}, Case{-4, 23, 28.0f}, Case{0, 15, 16.0f}})
         EXPECT_EQ(EndingFlagChecker::CalculateAchievementLow(c.indicator, c.benchmark), c.ratio)
             << c.indicator << " against " << c.benchmark;
 }
@@ -79,7 +91,9 @@ struct RatioCase {
     EndingCondition condition;
     float ratio;
 };
-void PrintTo(const RatioCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RatioCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EndingRatios : public ::testing::TestWithParam<RatioCase> {};
 
@@ -96,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         RatioCase{"WeaponLowFresh", {}, EndingCondition(C::Weapon_Low, 5), 6.0f},
         RatioCase{"WeaponLowOver", {{{ItemType::I_Gas, 7}}}, EndingCondition(C::Weapon_Low, 5), -2.0f},
         RatioCase{"WeaponHigh", {{{ItemType::I_Knife, 2}}}, EndingCondition(C::Weapon_High, 5), 0.4f},
-        RatioCase{"LoveHighNegative", {{{ItemType::I_Book, 4}}}, EndingCondition(C::Love_High, 23), -4.0f / 23.0f},
+        RatioCase{
+            "LoveHighNegative", {{{ItemType::I_Book, 4}}}, EndingCondition(C::Love_High, 23), -4.0f / 23.0f},
         RatioCase{"LoveLowNegative", {{{ItemType::I_Book, 4}}}, EndingCondition(C::Love_Low, 23), 28.0f},
         RatioCase{"HobbyHigh", {{{ItemType::I_Game, 30}}}, EndingCondition(C::Hobby_High, 15), 2.0f},
         RatioCase{"HobbyLow", {}, EndingCondition(C::Hobby_Low, 15), 16.0f},
@@ -163,7 +178,9 @@ struct CheckCase {
     std::vector<EndingType> unlocked;
     std::vector<EndingType> fulfilled;  // of the endings 1 to 8
 };
-void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EndingChecks : public ::testing::TestWithParam<CheckCase> {};
 
@@ -174,39 +191,41 @@ TEST_P(EndingChecks, AnEndingHoldsWhenAllItsConditionsDo) {
     for (EndingType type : GetParam().unlocked) game.data->SetEnding(type, true);
     std::vector<EndingType> fulfilled;
     for (int n = 1; n <= 8; ++n)
-        if (game.checker->EndingFragCheck(static_cast<EndingType>(n))) fulfilled.push_back(static_cast<EndingType>(n));
+        if (game.checker->EndingFragCheck(static_cast<EndingType>(n)))
+            fulfilled.push_back(static_cast<EndingType>(n));
     EXPECT_EQ(fulfilled, GetParam().fulfilled);
 }
 
 using E = EndingType;
 INSTANTIATE_TEST_SUITE_P(
     Runs, EndingChecks,
-    ::testing::Values(
-        CheckCase{"FreshRun", {}, {}, {E::ED_Eaten, E::ED_Dispair}},
-        CheckCase{"LoveExactly23WithADog",
-                  {{{ItemType::I_Cake, 3}, {ItemType::I_Dog, 1}}, {FlagType::F_FlowerBase, FlagType::F_LetterPen,
-                                                                   FlagType::F_FoodComplete}},
-                  {},
-                  {E::ED_Change, E::ED_Eaten, E::ED_Dispair, E::ED_ComeWithMe}},
-        CheckCase{"Love30WithADogButHobby",
-                  {{{ItemType::I_Tidy, 10}, {ItemType::I_Dog, 1}, {ItemType::I_Game, 5}},
-                   {FlagType::F_FlowerBase, FlagType::F_LetterPen, FlagType::F_FoodComplete, FlagType::F_MarutaSaw}},
-                  {},
-                  {E::ED_Eaten, E::ED_ComeWithMe, E::ED_GoToFuture}},
-        CheckCase{"RadioAndWeapons",
-                  {{{ItemType::I_Knife, 6}, {ItemType::I_Green, 15}}, {FlagType::F_Communication}},
-                  {},
-                  {E::ED_Dispair, E::ED_FindPeople, E::ED_Living}},
-        CheckCase{"EveryOtherEndingAndTheGameOver",
-                  {{{ItemType::I_Knife, 6}, {ItemType::I_Green, 16}}},
-                  {E::ED_GameOver, E::ED_Change, E::ED_Eaten, E::ED_Dispair, E::ED_FindPeople, E::ED_Living,
-                   E::ED_ComeWithMe, E::ED_GoToFuture},
-                  {E::ED_Living, E::ED_ChangeTheWorld}},
-        CheckCase{"EveryOtherEndingButNoGameOver",
-                  {{{ItemType::I_Knife, 6}, {ItemType::I_Green, 16}}},
-                  {E::ED_Change, E::ED_Eaten, E::ED_Dispair, E::ED_FindPeople, E::ED_Living, E::ED_ComeWithMe,
-                   E::ED_GoToFuture},
-                  {E::ED_Living}}),
+    ::testing::Values(CheckCase{"FreshRun", {}, {}, {E::ED_Eaten, E::ED_Dispair}},
+                      CheckCase{"LoveExactly23WithADog",
+                                {{{ItemType::I_Cake, 3}, {ItemType::I_Dog, 1}},
+                                 {FlagType::F_FlowerBase, FlagType::F_LetterPen, FlagType::F_FoodComplete}},
+                                {},
+                                {E::ED_Change, E::ED_Eaten, E::ED_Dispair, E::ED_ComeWithMe}},
+                      CheckCase{"Love30WithADogButHobby",
+                                {{{ItemType::I_Tidy, 10}, {ItemType::I_Dog, 1}, {ItemType::I_Game, 5}},
+                                 {FlagType::F_FlowerBase, FlagType::F_LetterPen, FlagType::F_FoodComplete,
+                                  FlagType::F_MarutaSaw}},
+                                {},
+                                {E::ED_Eaten, E::ED_ComeWithMe, E::ED_GoToFuture}},
+                      CheckCase{
+                          "RadioAndWeapons",
+                          {{{ItemType::I_Knife, 6}, {ItemType::I_Green, 15}}, {FlagType::F_Communication}},
+                          {},
+                          {E::ED_Dispair, E::ED_FindPeople, E::ED_Living}},
+                      CheckCase{"EveryOtherEndingAndTheGameOver",
+                                {{{ItemType::I_Knife, 6}, {ItemType::I_Green, 16}}},
+                                {E::ED_GameOver, E::ED_Change, E::ED_Eaten, E::ED_Dispair, E::ED_FindPeople,
+                                 E::ED_Living, E::ED_ComeWithMe, E::ED_GoToFuture},
+                                {E::ED_Living, E::ED_ChangeTheWorld}},
+                      CheckCase{"EveryOtherEndingButNoGameOver",
+                                {{{ItemType::I_Knife, 6}, {ItemType::I_Green, 16}}},
+                                {E::ED_Change, E::ED_Eaten, E::ED_Dispair, E::ED_FindPeople, E::ED_Living,
+                                 E::ED_ComeWithMe, E::ED_GoToFuture},
+                                {E::ED_Living}}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(EndingFlagChecker, AnEndingWithoutConditionsNeverHolds) {

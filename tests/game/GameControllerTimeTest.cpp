@@ -36,7 +36,8 @@ protected:
         controller.TimeGoesCheck();
     }
     bool TimesMoved() const {
-        return game.store->GetString("PrefKey_7") != storedStart || game.store->GetString("PrefKey_8") != storedStart;
+        return game.store->GetString("PrefKey_7") != storedStart ||
+               game.store->GetString("PrefKey_8") != storedStart;
     }
     // Adds the sound player, so that the music channel's pause can be seen.
     SoundCR& AddSound() {
@@ -61,7 +62,9 @@ struct TimeCase {
     bool timesMoved;
     std::optional<RecordingController::TimePassed> message;
 };
-void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TimeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TimeChecks : public TimeCheck, public ::testing::WithParamInterface<TimeCase> {};
 
@@ -88,25 +91,27 @@ TEST_P(TimeChecks, BringHPAndENUpToDate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Spans, TimeChecks,
-    ::testing::Values(
-        TimeCase{"JustUnderAStep", 59, false, false, 0, 1000, 0, false, std::nullopt},
-        TimeCase{"OneStep", 60, false, false, 0, 998, 33, true, std::nullopt},
-        TimeCase{"OneStepFastRecovery", 60, false, true, 0, 998, 167, true, std::nullopt},
-        TimeCase{"AlmostTwoSteps", 119, false, false, 0, 998, 33, true, std::nullopt},
-        TimeCase{"AnHour", 3600, false, false, 0, 880, 1980, true, RecordingController::TimePassed{3600, 120, 1980}},
-        TimeCase{"AnHourWithAnAirCleaner", 3600, true, false, 0, 940, 1980, true,
-                 RecordingController::TimePassed{3600, 60, 1980}},
-        TimeCase{"JustUnderTheMessage", 299, false, false, 0, 992, 132, true, std::nullopt},
-        TimeCase{"TheMessage", 300, false, false, 0, 990, 165, true, RecordingController::TimePassed{300, 10, 165}},
-        TimeCase{"ENStopsAtItsCap", 600, false, false, 9900, 980, 10000, true,
-                 RecordingController::TimePassed{600, 20, 330}},
-        // The message shows what was computed, beyond the HP left and the EN cap.
-        TimeCase{"TenDays", 864000, false, false, 0, 0, 10000, true,
-                 RecordingController::TimePassed{864000, 28800, 475200}},
-        TimeCase{"ClockSetBack", -3600, false, false, 0, 1000, 0, false, std::nullopt},
-        // Far beyond any real absence: the amounts saturate instead of wrapping around.
-        TimeCase{"ClockMovedMillenniaAhead", 5000.0 * 365 * 86400, false, false, 0, 0, 10000, true,
-                 RecordingController::TimePassed{5000.0 * 365 * 86400, 2147483647, 2147483647}}),
+    ::testing::Values(TimeCase{"JustUnderAStep", 59, false, false, 0, 1000, 0, false, std::nullopt},
+                      TimeCase{"OneStep", 60, false, false, 0, 998, 33, true, std::nullopt},
+                      TimeCase{"OneStepFastRecovery", 60, false, true, 0, 998, 167, true, std::nullopt},
+                      TimeCase{"AlmostTwoSteps", 119, false, false, 0, 998, 33, true, std::nullopt},
+                      TimeCase{"AnHour", 3600, false, false, 0, 880, 1980, true,
+                               RecordingController::TimePassed{3600, 120, 1980}},
+                      TimeCase{"AnHourWithAnAirCleaner", 3600, true, false, 0, 940, 1980, true,
+                               RecordingController::TimePassed{3600, 60, 1980}},
+                      TimeCase{"JustUnderTheMessage", 299, false, false, 0, 992, 132, true, std::nullopt},
+                      TimeCase{"TheMessage", 300, false, false, 0, 990, 165, true,
+                               RecordingController::TimePassed{300, 10, 165}},
+                      TimeCase{"ENStopsAtItsCap", 600, false, false, 9900, 980, 10000, true,
+                               RecordingController::TimePassed{600, 20, 330}},
+                      // The message shows what was computed, beyond the HP left and the EN cap.
+                      TimeCase{"TenDays", 864000, false, false, 0, 0, 10000, true,
+                               RecordingController::TimePassed{864000, 28800, 475200}},
+                      TimeCase{"ClockSetBack", -3600, false, false, 0, 1000, 0, false, std::nullopt},
+                      // Far beyond any real absence: the amounts saturate instead of wrapping around.
+                      TimeCase{
+                          "ClockMovedMillenniaAhead", 5000.0 * 365 * 86400, false, false, 0, 0, 10000, true,
+                          RecordingController::TimePassed{5000.0 * 365 * 86400, 2147483647, 2147483647}}),
     [](const ::testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TimeCheck, ThePartOfAStepLeftOverIsDropped) {
@@ -241,7 +246,9 @@ struct OverCase {
     bool allUnlocked;
     EndingType result;
 };
-void PrintTo(const OverCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OverCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GameOverChecks : public TimeCheck, public ::testing::WithParamInterface<OverCase> {};
 
@@ -303,7 +310,9 @@ struct FlagCase {
     bool dogSent;
     EndingType result;
 };
-void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FlagCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EndingChoices : public TimeCheck, public ::testing::WithParamInterface<FlagCase> {};
 
@@ -321,19 +330,25 @@ TEST_P(EndingChoices, PreferLockedEndingsThenReplaysThenTheDogRule) {
 using E = EndingType;
 INSTANTIATE_TEST_SUITE_P(
     Choices, EndingChoices,
-    ::testing::Values(FlagCase{"NothingHoldsNoDog", {}, {}, false, E::ED_Living},
-                      FlagCase{"NothingHoldsWithADog", {}, {}, true, E::ED_Change},
-                      FlagCase{"FirstLockedInOrder", {E::ED_GoToFuture, E::ED_Dispair}, {}, false, E::ED_Dispair},
-                      FlagCase{"LockedBeforeUnlocked", {E::ED_Eaten, E::ED_GoToFuture}, {E::ED_Eaten}, false,
-                               E::ED_GoToFuture},
-                      FlagCase{"ReplayOfAnUnlockedOne", {E::ED_Eaten, E::ED_Dispair}, {E::ED_Eaten, E::ED_Dispair},
-                               false, E::ED_Eaten},
-                      // The replay pass starts at ED_Eaten, so an unlocked ED_Change falls to the dog rule.
-                      FlagCase{"UnlockedChangeIsNoReplayNoDog", {E::ED_Change}, {E::ED_Change}, false, E::ED_Living},
-                      FlagCase{"UnlockedChangeIsNoReplayWithADog", {E::ED_Change}, {E::ED_Change}, true,
-                               E::ED_Change},
-                      FlagCase{"ChangeTheWorldLast", {E::ED_ChangeTheWorld}, {E::ED_ChangeTheWorld}, false,
-                               E::ED_ChangeTheWorld}),
+    ::testing::Values(
+        FlagCase{"NothingHoldsNoDog", {}, {}, false, E::ED_Living},
+        FlagCase{"NothingHoldsWithADog", {}, {}, true, E::ED_Change},
+        FlagCase{"FirstLockedInOrder", {E::ED_GoToFuture, E::ED_Dispair}, {}, false, E::ED_Dispair},
+        FlagCase{
+            "LockedBeforeUnlocked", {E::ED_Eaten, E::ED_GoToFuture}, {E::ED_Eaten}, false, E::ED_GoToFuture},
+        FlagCase{"ReplayOfAnUnlockedOne",
+                 {E::ED_Eaten, E::ED_Dispair},
+                 {E::ED_Eaten, E::ED_Dispair},
+                 false,
+                 E::ED_Eaten},
+        // The replay pass starts at ED_Eaten, so an unlocked ED_Change falls to the dog rule.
+        FlagCase{"UnlockedChangeIsNoReplayNoDog", {E::ED_Change}, {E::ED_Change}, false, E::ED_Living},
+        FlagCase{"UnlockedChangeIsNoReplayWithADog", {E::ED_Change}, {E::ED_Change}, true, E::ED_Change},
+        FlagCase{"ChangeTheWorldLast",
+                 {E::ED_ChangeTheWorld},
+                 {E::ED_ChangeTheWorld},
+                 false,
+                 E::ED_ChangeTheWorld}),
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TimeCheck, TheRewardButtonShowsOnlyBelow1000ENWithAVideoReady) {

@@ -16,23 +16,24 @@ struct SplitCase {
     const char* line;
     Cells cells;
 };
-void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.line; }
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.line;
+}
 
 class LocalizeSplit : public ::testing::TestWithParam<SplitCase> {};
 
-TEST_P(LocalizeSplit, ReadsTheCellsOfOneRecord) { EXPECT_EQ(LocalizeData::Split(GetParam().line), GetParam().cells); }
+TEST_P(LocalizeSplit, ReadsTheCellsOfOneRecord) {
+    EXPECT_EQ(LocalizeData::Split(GetParam().line), GetParam().cells);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LocalizeSplit,
-    ::testing::Values(SplitCase{"a,,b", {"a", "", "b"}},
-                      SplitCase{R"("x""y",z)", {"x\"y", "z"}},
+    ::testing::Values(SplitCase{"a,,b", {"a", "", "b"}}, SplitCase{R"("x""y",z)", {"x\"y", "z"}},
                       SplitCase{"a,", {"a"}},                // no empty cell after an unquoted one
                       SplitCase{R"("a",)", {"a", ""}},       // but one after a quoted one
                       SplitCase{R"("a"b,c)", {"a", "c"}},    // the b after the closing quote is dropped
                       SplitCase{R"("a"bc,d)", {"ac", "d"}},  // only the first: the cell stays open
-                      SplitCase{"", {}},
-                      SplitCase{R"("")", {}},
-                      SplitCase{R"("","")", {"", ""}},
+                      SplitCase{"", {}}, SplitCase{R"("")", {}}, SplitCase{R"("","")", {"", ""}},
                       SplitCase{"one\ntwo,three", {"one"}},  // an unquoted line feed ends the record
                       SplitCase{"\"multi\nline, text\",next", {"multi\nline, text", "next"}},
                       // A line feed right after a closing quote is dropped like any character: no new record.

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(SoundCRTest, EveryTypeHasItsClip) {
-    const char* names[] = {"Sounds/BGM1", "Sounds/Opening", "Sounds/Text", "Sounds/Noize",
+    const char* names[] = {"Sounds/BGM1", "Sounds/Opening", "Sounds/Text",  "Sounds/Noize",
                            "Sounds/Put",  "Sounds/Button",  "Sounds/Result"};
     for (int type = 0; type < 7; ++type) {
         auto clip = sound->GetAudioClip(static_cast<SoundType>(type));
@@ -87,7 +87,8 @@ TEST_F(SoundCRTest, TheTwoMusicChannelsPlayTogether) {
 
 TEST_F(SoundCRTest, ZeroIsTheFirstChannelAndEveryOtherIndexTheSecond) {
     EXPECT_EQ(sound->GetAudioSourceBGM(0), sound->Audio_BGM);
-    for (int index : {1, 2, -1, 1000}) EXPECT_EQ(sound->GetAudioSourceBGM(index), sound->Audio_BGM02) << index;
+    for (int index : {1, 2, -1, 1000})
+        EXPECT_EQ(sound->GetAudioSourceBGM(index), sound->Audio_BGM02) << index;
 }
 
 TEST_F(SoundCRTest, WithoutAnEffectSourceOneShotsPlayNothing) {

@@ -52,9 +52,10 @@ TEST(TextDataSet, TheStoredTableReadsAndWritesBackByteForByte) {
 }
 
 TEST(TextDataSet, TextsThatAreNotAStringTableAreRefusedWithAReason) {
-    for (const char* text : {"", "not json", "[]", R"({"ListStrings":[]})", R"({"ListString":"x"})",
-                             R"({"ListString":[1]})", R"({"ListString":["not json"]})", R"({"ListString":["[1]"]})",
-                             R"({"ListString":["{\"ID\":3}"]})", R"({"ListString":["{\"ID\":\"a\",\"String\":null}"]})"}) {
+    for (const char* text :
+         {"", "not json", "[]", R"({"ListStrings":[]})", R"({"ListString":"x"})", R"({"ListString":[1]})",
+          R"({"ListString":["not json"]})", R"({"ListString":["[1]"]})", R"({"ListString":["{\"ID\":3}"]})",
+          R"({"ListString":["{\"ID\":\"a\",\"String\":null}"]})"}) {
         std::string error;
         EXPECT_FALSE(TextDataSet::FromJson(text, &error).has_value()) << text;
         EXPECT_FALSE(error.empty()) << text;

@@ -41,7 +41,8 @@ std::string TimestampForFileName() {
 
 std::string ColumnText(sqlite3_stmt* stmt, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+    return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
+                           : std::string();
 }
 
 // Errors that mean the file itself is not a readable store (as opposed to one
@@ -76,7 +77,9 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
 
 }  // namespace
 
-std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::unique_ptr<PrefsStore>(new PrefsStore()); }
+std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
+    return std::unique_ptr<PrefsStore>(new PrefsStore());
+}
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const fs::path& file) {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
@@ -135,7 +138,7 @@ PrefsStore::LoadResult PrefsStore::Load(std::string* error) {
     auto failure = [this, error](const char* message = nullptr) {
         *error = message != nullptr ? message : sqlite3_errmsg(_db);
         return message != nullptr || IsNotAStore(sqlite3_extended_errcode(_db)) ? LoadResult::NotAStore
-                                                                                 : LoadResult::Unavailable;
+                                                                                : LoadResult::Unavailable;
     };
     // Nothing is written before the file is known to be ours (or empty): a file of
     // another program must come out of this untouched. A file that is not a
@@ -170,7 +173,8 @@ PrefsStore::LoadResult PrefsStore::Load(std::string* error) {
         if (rc != SQLITE_DONE) return failure();
     }
     if (!Exec(_db, "PRAGMA journal_mode=WAL", error) || !Exec(_db, "PRAGMA synchronous=FULL", error) ||
-        !Exec(_db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", error)) {
+        !Exec(_db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
+              error)) {
         const int code = sqlite3_extended_errcode(_db);
         if (IsNotAStore(code)) return LoadResult::NotAStore;
         return (code & 0xff) == SQLITE_READONLY && hasPrefs ? LoadResult::ReadOnly : LoadResult::Unavailable;
@@ -225,7 +229,9 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) {
     if (auto it = _deleted.find(key); it != _deleted.end()) _deleted.erase(it);
 }
 
-bool PrefsStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool PrefsStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
 
 void PrefsStore::DeleteKey(std::string_view key) {
     auto it = _values.find(key);
@@ -258,8 +264,9 @@ bool PrefsStore::Save() {
     bool ok = true;
     if (_clearAll) ok = Exec(_db, "DELETE FROM prefs", &error);
     {
-        Statement upsert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        Statement upsert(_db,
+                         "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
         Statement remove(_db, "DELETE FROM prefs WHERE key = ?1");
         ok = ok && upsert && remove;
         for (auto it = _dirty.begin(); ok && it != _dirty.end(); ++it) {

@@ -20,7 +20,9 @@ constexpr int kENMax = 10000;
 constexpr int kEXPForEnding = 10000;
 constexpr double kTimePassedMessageSeconds = 300.0;
 
-int ClampToInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
+int ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
 
 // valuePerSpan for every whole step in the span; the span's whole seconds are
 // truncated toward zero first, so a part step is dropped.
@@ -39,10 +41,16 @@ GameController* GameController::Instance(tp::Scene& scene) {
     return found;
 }
 
-void GameController::OnEnable() { UpdateManager::Register(this); }
-void GameController::OnDisable() { UpdateManager::Unregister(this); }
+void GameController::OnEnable() {
+    UpdateManager::Register(this);
+}
+void GameController::OnDisable() {
+    UpdateManager::Unregister(this);
+}
 
-void GameController::Start() { Set_Instance(this); }
+void GameController::Start() {
+    Set_Instance(this);
+}
 
 void GameController::OnUpdate(float delta_time) {
     DataManager* data = Param.DataManager;
@@ -128,7 +136,9 @@ void GameController::HandleCheckResult(EndingType result) {
     StartEnding(result, false);
 }
 
-void GameController::EnergyRedMode(bool red) { _valuePerSpanEN = red ? 167 : 33; }
+void GameController::EnergyRedMode(bool red) {
+    _valuePerSpanEN = red ? 167 : 33;
+}
 
 void GameController::CheckButtonReward() {
     DataManager* data = Param.DataManager;
@@ -146,4 +156,6 @@ void GameController::HPZero() {
     if (Param.DataManager != nullptr) Param.DataManager->SetHP(0);
 }
 
-bool GameController::IsMainGuagesActive() { return false; }
+bool GameController::IsMainGuagesActive() {
+    return false;
+}

@@ -23,7 +23,9 @@ public:
     static GameController* Instance(tp::Scene& scene);
     // The held controller without the lookup.
     static GameController* _Instance() { return s_instance.Get(); }
-    static void Set_Instance(GameController* controller) { s_instance = tp::Weak<GameController>(controller); }
+    static void Set_Instance(GameController* controller) {
+        s_instance = tp::Weak<GameController>(controller);
+    }
 
     const float TimeCheckInterval = 10.0f;  // seconds of play between time checks
 

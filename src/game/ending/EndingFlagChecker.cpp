@@ -12,17 +12,21 @@ using EndingCondition = EndingFlagChecker::EndingCondition;
 
 std::string_view EnumName(ConditionType value) {
     static constexpr std::array<std::string_view, 10> kNames = {
-        "Weapon_High", "Weapon_Low", "Dog", "Love_High", "Love_Low", "Hobby_High", "Hobby_Low", "Musen",
-        "AllED", "GameOvered"};
+        "Weapon_High", "Weapon_Low", "Dog",   "Love_High", "Love_Low",
+        "Hobby_High",  "Hobby_Low",  "Musen", "AllED",     "GameOvered"};
     const auto index = static_cast<std::uint32_t>(ToInt(value));
     return index < kNames.size() ? kNames[index] : std::string_view();
 }
 
 namespace {
 
-const DataManager& Data(const EndingFlagChecker& checker) { return *checker.Param().DataManager; }
+const DataManager& Data(const EndingFlagChecker& checker) {
+    return *checker.Param().DataManager;
+}
 
-float HighRatio(int value, int needValue) { return static_cast<float>(value) / static_cast<float>(needValue); }
+float HighRatio(int value, int needValue) {
+    return static_cast<float>(value) / static_cast<float>(needValue);
+}
 
 }  // namespace
 
@@ -52,16 +56,26 @@ std::optional<std::vector<EndingCondition>> EndingFlagChecker::GetEndingConditio
 
 float EndingFlagChecker::GetRatio(const EndingCondition& condition) const {
     switch (condition.Type) {
-        case ConditionType::Weapon_High: return GetWeaponHighRatio(condition.NeedValue);
-        case ConditionType::Weapon_Low: return GetWeaponLowRatio(condition.NeedValue);
-        case ConditionType::Dog: return GetDogRatio();
-        case ConditionType::Love_High: return GetLoveHighRatio(condition.NeedValue);
-        case ConditionType::Love_Low: return GetLoveLowRatio(condition.NeedValue);
-        case ConditionType::Hobby_High: return GetHobbyHighRatio(condition.NeedValue);
-        case ConditionType::Hobby_Low: return GetHobbyLowRatio(condition.NeedValue);
-        case ConditionType::Musen: return GetMusenRatio();
-        case ConditionType::AllED: return GetAllEDRatio();
-        case ConditionType::GameOvered: return GetGameOverRatio();
+        case ConditionType::Weapon_High:
+            return GetWeaponHighRatio(condition.NeedValue);
+        case ConditionType::Weapon_Low:
+            return GetWeaponLowRatio(condition.NeedValue);
+        case ConditionType::Dog:
+            return GetDogRatio();
+        case ConditionType::Love_High:
+            return GetLoveHighRatio(condition.NeedValue);
+        case ConditionType::Love_Low:
+            return GetLoveLowRatio(condition.NeedValue);
+        case ConditionType::Hobby_High:
+            return GetHobbyHighRatio(condition.NeedValue);
+        case ConditionType::Hobby_Low:
+            return GetHobbyLowRatio(condition.NeedValue);
+        case ConditionType::Musen:
+            return GetMusenRatio();
+        case ConditionType::AllED:
+            return GetAllEDRatio();
+        case ConditionType::GameOvered:
+            return GetGameOverRatio();
     }
     tp::Log::Error("UnknownType " + EnumNameOrNumber(condition.Type));
     return 0.0f;
@@ -89,29 +103,39 @@ int EndingFlagChecker::GetLoveValue() const {
     return data.GetItemCount(ItemType::I_Cake) + data.GetItemCount(ItemType::I_Flower) +
            data.GetItemCount(ItemType::I_Base) + data.GetItemCount(ItemType::I_Tidy) -
            data.GetItemCount(ItemType::I_Book) + (data.GetEventFrag(FlagType::F_FlowerBase) ? 10 : 0) +
-           (data.GetEventFrag(FlagType::F_LetterPen) ? 5 : 0) + (data.GetEventFrag(FlagType::F_FoodComplete) ? 5 : 0);
+           (data.GetEventFrag(FlagType::F_LetterPen) ? 5 : 0) +
+           (data.GetEventFrag(FlagType::F_FoodComplete) ? 5 : 0);
 }
 
 int EndingFlagChecker::GetHobbyValue() const {
     const DataManager& data = Data(*this);
     return data.GetItemCount(ItemType::I_Game) + data.GetItemCount(ItemType::I_Green) +
-           (data.GetEventFrag(FlagType::F_MarutaSaw) ? 10 : 0) + (data.GetEventFrag(FlagType::F_LetterPen) ? 5 : 0);
+           (data.GetEventFrag(FlagType::F_MarutaSaw) ? 10 : 0) +
+           (data.GetEventFrag(FlagType::F_LetterPen) ? 5 : 0);
 }
 
-float EndingFlagChecker::GetWeaponHighRatio(int needValue) const { return HighRatio(GetWeaponValue(), needValue); }
+float EndingFlagChecker::GetWeaponHighRatio(int needValue) const {
+    return HighRatio(GetWeaponValue(), needValue);
+}
 float EndingFlagChecker::GetWeaponLowRatio(int needValue) const {
     return CalculateAchievementLow(GetWeaponValue(), needValue);
 }
-float EndingFlagChecker::GetLoveHighRatio(int needValue) const { return HighRatio(GetLoveValue(), needValue); }
+float EndingFlagChecker::GetLoveHighRatio(int needValue) const {
+    return HighRatio(GetLoveValue(), needValue);
+}
 float EndingFlagChecker::GetLoveLowRatio(int needValue) const {
     return CalculateAchievementLow(GetLoveValue(), needValue);
 }
-float EndingFlagChecker::GetHobbyHighRatio(int needValue) const { return HighRatio(GetHobbyValue(), needValue); }
+float EndingFlagChecker::GetHobbyHighRatio(int needValue) const {
+    return HighRatio(GetHobbyValue(), needValue);
+}
 float EndingFlagChecker::GetHobbyLowRatio(int needValue) const {
     return CalculateAchievementLow(GetHobbyValue(), needValue);
 }
 
-float EndingFlagChecker::GetDogRatio() const { return static_cast<float>(Data(*this).GetItemCount(ItemType::I_Dog)); }
+float EndingFlagChecker::GetDogRatio() const {
+    return static_cast<float>(Data(*this).GetItemCount(ItemType::I_Dog));
+}
 
 float EndingFlagChecker::GetMusenRatio() const {
     return Data(*this).GetEventFrag(FlagType::F_Communication) ? 1.0f : 0.0f;

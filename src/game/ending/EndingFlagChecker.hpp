@@ -15,7 +15,16 @@ class EndingFlagChecker : public CommonBase {
 public:
     // What a condition measures. The names are also string-table keys of the hints.
     enum class ConditionType : std::int32_t {
-        Weapon_High = 0, Weapon_Low, Dog, Love_High, Love_Low, Hobby_High, Hobby_Low, Musen, AllED, GameOvered
+        Weapon_High = 0,
+        Weapon_Low,
+        Dog,
+        Love_High,
+        Love_Low,
+        Hobby_High,
+        Hobby_Low,
+        Musen,
+        AllED,
+        GameOvered
     };
 
     class EndingCondition {

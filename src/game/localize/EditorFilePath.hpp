@@ -13,7 +13,11 @@ public:
     static inline const std::string FileName_DecoItemCSV = "decoitemcsv.csv";
 
     // Folders under the authoring data folder.
-    static std::string DirectoryPath_TalkData(const std::string& dataFolder) { return dataFolder + "/TalkDataSource"; }
-    static std::string DirectoryPath_Localize(const std::string& dataFolder) { return dataFolder + "/Localize"; }
+    static std::string DirectoryPath_TalkData(const std::string& dataFolder) {
+        return dataFolder + "/TalkDataSource";
+    }
+    static std::string DirectoryPath_Localize(const std::string& dataFolder) {
+        return dataFolder + "/Localize";
+    }
     static std::string DirectoryPath_CSV(const std::string& dataFolder) { return dataFolder + "/CSV"; }
 };

@@ -45,14 +45,24 @@ LocalizeData LocalizeData::Clone() const {
 }
 
 std::string LocalizeData::ToCSV() const {
-    auto quoted = [](std::string_view value) { return "\"" + std::string(value) + "\""; };
-    return quoted(ID) + "," + quoted(JpStr) + "," + quoted(DQuoteEscape(EnStr)) + "," +
-           quoted(DQuoteEscape(TuStr)) + "," + quoted(DQuoteEscape(EsStr)) + "," + quoted(Desc);
+    std::string line;
+    for (const std::string& cell :
+         {ID, JpStr, DQuoteEscape(EnStr), DQuoteEscape(TuStr), DQuoteEscape(EsStr), Desc}) {
+        if (!line.empty()) line += ',';
+        line += '"';
+        line += cell;
+        line += '"';
+    }
+    return line;
 }
 
-std::string LocalizeData::DQuoteEscape(std::string_view text) { return ReplaceAll(text, "\"", "\"\""); }
+std::string LocalizeData::DQuoteEscape(std::string_view text) {
+    return ReplaceAll(text, "\"", "\"\"");
+}
 
-std::string LocalizeData::DQuoteEscapeUndo(std::string_view text) { return ReplaceAll(text, "\"\"", "\n"); }
+std::string LocalizeData::DQuoteEscapeUndo(std::string_view text) {
+    return ReplaceAll(text, "\"\"", "\n");
+}
 
 std::vector<std::string> LocalizeData::Split(std::string_view line) {
     std::vector<std::string> cells;
@@ -101,8 +111,8 @@ std::vector<std::string> LocalizeData::Split(std::string_view line) {
 LocalizeData LocalizeData::FromCSV(std::string_view line) {
     const std::vector<std::string> cells = Split(line);
     if (cells.size() < 4)
-        tp::Log::Error("Localize line has " + std::to_string(cells.size()) + " cells, 4 expected: " +
-                       CellsText(cells));
+        tp::Log::Error("Localize line has " + std::to_string(cells.size()) +
+                       " cells, 4 expected: " + CellsText(cells));
     LocalizeData row;
     row.ID = Cell(cells, 0);
     row.JpStr = Cell(cells, 1);
@@ -118,8 +128,8 @@ std::vector<LocalizeData> LocalizeData::FromCSV3Conumn(std::string_view line) {
         return {};
     }
     if (cells.size() > 3)
-        tp::Log::Error("Localize line has " + std::to_string(cells.size()) + " cells, 3 expected: " +
-                       CellsText(cells));
+        tp::Log::Error("Localize line has " + std::to_string(cells.size()) +
+                       " cells, 3 expected: " + CellsText(cells));
     LocalizeData name;
     name.ID = cells[0] + "Name";
     name.JpStr = cells[1];

@@ -20,7 +20,8 @@ bool MakeFolder(const std::string& folder) {
 
 }  // namespace
 
-bool StringIOCR::WriteTextFile(std::string_view text, const std::string& folder, const std::string& fileName) {
+bool StringIOCR::WriteTextFile(std::string_view text, const std::string& folder,
+                               const std::string& fileName) {
     if (!MakeFolder(folder)) return false;
     const fs::path file = folder.empty() ? fs::path(fileName) : fs::path(folder) / fileName;
     std::string content(text);

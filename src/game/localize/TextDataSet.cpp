@@ -31,4 +31,6 @@ std::optional<TextDataSet> TextDataSet::FromJson(std::string_view json, std::str
     return set;
 }
 
-std::string TextDataSet::ToJson() const { return TextDataSetSerializer(*this).ToJson(); }
+std::string TextDataSet::ToJson() const {
+    return TextDataSetSerializer(*this).ToJson();
+}

@@ -14,7 +14,8 @@ std::string TextDataSetSerializer::ToJson() const {
     return tp::JsonDump(j);
 }
 
-std::optional<TextDataSetSerializer> TextDataSetSerializer::FromJson(std::string_view json, std::string* error) {
+std::optional<TextDataSetSerializer> TextDataSetSerializer::FromJson(std::string_view json,
+                                                                     std::string* error) {
     auto fail = [error](std::string message) -> std::optional<TextDataSetSerializer> {
         if (error != nullptr) *error = std::move(message);
         return std::nullopt;

@@ -16,7 +16,9 @@ void ReplaceAllInPlace(std::string& text, std::string_view from, std::string_vie
         text.replace(at, from.size(), to);
 }
 
-std::string TextOf(const std::shared_ptr<const tp::TextAsset>& asset) { return asset ? asset->text : std::string(); }
+std::string TextOf(const std::shared_ptr<const tp::TextAsset>& asset) {
+    return asset ? asset->text : std::string();
+}
 
 }  // namespace
 
