@@ -5,7 +5,9 @@
 
 namespace {
 
-EventList CopyOf(const EventList& list) { return NewEventList(list ? *list : std::vector<FukidashiEventType>{}); }
+EventList CopyOf(const EventList& list) {
+    return NewEventList(list ? *list : std::vector<FukidashiEventType>{});
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ tp::Json PageSerializer::ToJsonValue() const {
     return record;
 }
 
-std::string PageSerializer::ToJson() const { return tp::JsonDump(ToJsonValue()); }
+std::string PageSerializer::ToJson() const {
+    return tp::JsonDump(ToJsonValue());
+}
 
 PagePtr PageSerializer::CreatePage() const {
     std::string text = Text;

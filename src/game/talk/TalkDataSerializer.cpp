@@ -44,7 +44,9 @@ tp::Json TalkDataSerializer::ToJsonValue() const {
     return record;
 }
 
-std::string TalkDataSerializer::ToJson() const { return tp::JsonDump(ToJsonValue()); }
+std::string TalkDataSerializer::ToJson() const {
+    return tp::JsonDump(ToJsonValue());
+}
 
 TalkDataPtr TalkDataSerializer::CreateTalkData(std::string* error) const {
     std::optional<std::vector<PagePtr>> pages = ConvertList(ListPagesString, error);

@@ -18,7 +18,9 @@ void TalkDataSet::Sort() {
     ListTalkDatas = std::move(sorted);
 }
 
-std::string TalkDataSet::ToJson() const { return TalkDataSetSerializer(*this).ToJson(); }
+std::string TalkDataSet::ToJson() const {
+    return TalkDataSetSerializer(*this).ToJson();
+}
 
 std::optional<TalkDataSet> TalkDataSet::CreateFromJson(std::string_view json, std::string* error) {
     return TalkDataSetSerializer::CreateFromJson(json, error);
@@ -53,7 +55,8 @@ std::optional<TalkDataSet> TalkDataSetSerializer::CreateTalkDataSet(std::string*
     return set;
 }
 
-std::optional<TalkDataSetSerializer> TalkDataSetSerializer::FromJson(std::string_view json, std::string* error) {
+std::optional<TalkDataSetSerializer> TalkDataSetSerializer::FromJson(std::string_view json,
+                                                                     std::string* error) {
     tp::Json object;
     if (!talkjson::ParseObject(json, "talk set", object, error)) return std::nullopt;
     // A set without its one member is some other file, not an empty set.

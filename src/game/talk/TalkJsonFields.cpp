@@ -13,7 +13,8 @@ bool Fail(std::string* error, const char* member, const char* expected) {
 }
 
 bool IsInt32(const tp::Json& value) {
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
     if (value.is_number_integer()) {
         const auto v = value.get<std::int64_t>();
         return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
@@ -75,7 +76,8 @@ bool ReadIntList(const tp::Json& object, const char* member, std::vector<int>& o
     return true;
 }
 
-bool ReadStringList(const tp::Json& object, const char* member, std::vector<std::string>& out, std::string* error) {
+bool ReadStringList(const tp::Json& object, const char* member, std::vector<std::string>& out,
+                    std::string* error) {
     auto it = object.find(member);
     if (it == object.end() || it->is_null()) return true;
     if (!it->is_array()) return Fail(error, member, "an array of strings");

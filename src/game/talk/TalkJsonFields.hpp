@@ -17,7 +17,8 @@ bool ReadInt(const tp::Json& object, const char* member, int& out, std::string* 
 bool ReadFloat(const tp::Json& object, const char* member, float& out, std::string* error);
 bool ReadIntList(const tp::Json& object, const char* member, std::vector<int>& out, bool& present,
                  std::string* error);
-bool ReadStringList(const tp::Json& object, const char* member, std::vector<std::string>& out, std::string* error);
+bool ReadStringList(const tp::Json& object, const char* member, std::vector<std::string>& out,
+                    std::string* error);
 
 // Parses a record; nothing (with a message) when the text is not a JSON object.
 bool ParseObject(std::string_view text, const char* what, tp::Json& out, std::string* error);

@@ -84,11 +84,12 @@ std::optional<std::vector<SourceTalk>> ReadTalkSource(std::string_view text, std
     };
     for (std::string_view line : SplitLines(text)) {
         ++lineNumber;
-        if (line.empty() || line.front() == '#' || line.find_first_not_of(" \t") == std::string_view::npos) continue;
+        if (line.empty() || line.front() == '#' || line.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
         std::vector<std::string> cells = SplitSourceCells(line);
         if (cells.size() < 3 || cells.size() > 5)
-            return fail("expected ID,Text,Event[,Shape[,AfterEvents]], found " + std::to_string(cells.size()) +
-                        " cells");
+            return fail("expected ID,Text,Event[,Shape[,AfterEvents]], found " +
+                        std::to_string(cells.size()) + " cells");
         const std::string& id = cells[0];
         if (id.empty()) return fail("the talk ID is empty");
         std::string message;
@@ -117,7 +118,8 @@ std::optional<std::vector<SourceTalk>> ReadTalkSource(std::string_view text, std
         if (talks.empty() || talks.back().id != id) {
             auto [it, added] = started.emplace(id, lineNumber);
             if (!added)
-                return fail("talk '" + id + "' starts again; its first run is at line " + std::to_string(it->second));
+                return fail("talk '" + id + "' starts again; its first run is at line " +
+                            std::to_string(it->second));
             talks.push_back(SourceTalk{id, lineNumber, NewPageList()});
         }
         talks.back().pages->push_back(std::move(page));

@@ -68,25 +68,20 @@ TEST(TalkSource, ErrorsNameTheLine) {
         const char* mentions;
     };
     const Case cases[] = {
-        {"A,x,0\nA,y", 2, "found 2 cells"},
-        {"A,x,0,0,0,0", 1, "found 6 cells"},
-        {",x,0", 1, "ID is empty"},
-        {"A,x,one", 1, "not a decimal integer"},
-        {"A,x,11", 1, "not a page event"},
-        {"A,x,16", 1, "not a page event"},
-        {"A,x,-1", 1, "not a page event"},
-        {"A,x,0,3", 1, "shape '3'"},
-        {"A,x,0,,5", 1, "shape ''"},
-        {"A,x,0,0,5 x", 1, "after-event 'x'"},
-        {"A,x,0,0,11", 1, "after-event 11"},
-        {"A,x,0\n# note\nB,y,0\n\nA,z,0", 5, "first run is at line 1"},
+        {"A,x,0\nA,y", 2, "found 2 cells"},  {"A,x,0,0,0,0", 1, "found 6 cells"},
+        {",x,0", 1, "ID is empty"},          {"A,x,one", 1, "not a decimal integer"},
+        {"A,x,11", 1, "not a page event"},   {"A,x,16", 1, "not a page event"},
+        {"A,x,-1", 1, "not a page event"},   {"A,x,0,3", 1, "shape '3'"},
+        {"A,x,0,,5", 1, "shape ''"},         {"A,x,0,0,5 x", 1, "after-event 'x'"},
+        {"A,x,0,0,11", 1, "after-event 11"}, {"A,x,0\n# note\nB,y,0\n\nA,z,0", 5, "first run is at line 1"},
     };
     for (const Case& c : cases) {
         TalkSourceError error;
         EXPECT_FALSE(ReadTalkSource(c.text, "src.csv", &error)) << c.text;
         EXPECT_EQ(error.line, c.line) << c.text;
         EXPECT_NE(error.message.find(c.mentions), std::string::npos) << c.text << ": " << error.message;
-        EXPECT_EQ(error.ToString().rfind("src.csv:" + std::to_string(c.line) + ": ", 0), 0u) << error.ToString();
+        EXPECT_EQ(error.ToString().rfind("src.csv:" + std::to_string(c.line) + ": ", 0), 0u)
+            << error.ToString();
     }
 }
 
@@ -140,7 +135,8 @@ TEST(TalkBuild, EnglishTakesItsFixedPoolFromTheSources) {
     for (int n : {0, 90, 91, 100, 101}) {
         const TalkData& talk = *(*set->ListTalkDatas)[1 + static_cast<size_t>(n)];
         EXPECT_EQ(talk.ID, "Random" + std::to_string(n));
-        EXPECT_EQ(talk.ListPages->front()->Text, n == 91 || n == 101 ? "en fallback" : "en " + std::to_string(n));
+        EXPECT_EQ(talk.ListPages->front()->Text,
+                  n == 91 || n == 101 ? "en fallback" : "en " + std::to_string(n));
     }
 }
 
@@ -154,21 +150,53 @@ TEST(TalkBuild, Errors) {
         const char* mentions;
     };
     const Case cases[] = {
-        {"same ID in two sources", TalkLanguage::Japanese, {{"a.csv", "X,x,0"}, {"b.csv", "Q,q,0\nX,y,0"}},
-         std::nullopt, "b.csv:2: ", "already defined at a.csv:1"},
-        {"Japanese source with a pool talk", TalkLanguage::Japanese, {{"a.csv", "Random5,x,0"}}, std::nullopt,
-         "a.csv:1: ", "built-in"},
-        {"English without its fallback", TalkLanguage::English, {{"f.csv", FixedPoolSource(false)}}, std::nullopt,
-         "f.csv: ", "lacks RandomFallback"},
-        {"English without Random7", TalkLanguage::English, {{"f.csv", FixedPoolSource(true, 7)}}, std::nullopt,
-         "f.csv: ", "lacks Random7"},
-        {"English with Random91", TalkLanguage::English, {{"f.csv", FixedPoolSource(true) + "Random91,x,0"}},
-         std::nullopt, "f.csv:102: ", "without Random91"},
-        {"English with Random150", TalkLanguage::English, {{"f.csv", FixedPoolSource(true) + "Random150,x,0"}},
-         std::nullopt, "f.csv:102: ", "Random150"},
-        {"Japanese source with a numbered pool ID", TalkLanguage::Japanese, {{"a.csv", "X,x,0\nRandom102,x,0"}},
-         TalkBuildInput{"pool.csv", "P,p,0"}, "a.csv:2: ", "Random102"},
-        {"bad pool line", TalkLanguage::Japanese, {}, TalkBuildInput{"pool.csv", "P,p,0\nP,q"}, "pool.csv:2: ",
+        {"same ID in two sources",
+         TalkLanguage::Japanese,
+         {{"a.csv", "X,x,0"}, {"b.csv", "Q,q,0\nX,y,0"}},
+         std::nullopt,
+         "b.csv:2: ",
+         "already defined at a.csv:1"},
+        {"Japanese source with a pool talk",
+         TalkLanguage::Japanese,
+         {{"a.csv", "Random5,x,0"}},
+         std::nullopt,
+         "a.csv:1: ",
+         "built-in"},
+        {"English without its fallback",
+         TalkLanguage::English,
+         {{"f.csv", FixedPoolSource(false)}},
+         std::nullopt,
+         "f.csv: ",
+         "lacks RandomFallback"},
+        {"English without Random7",
+         TalkLanguage::English,
+         {{"f.csv", FixedPoolSource(true, 7)}},
+         std::nullopt,
+         "f.csv: ",
+         "lacks Random7"},
+        {"English with Random91",
+         TalkLanguage::English,
+         {{"f.csv", FixedPoolSource(true) + "Random91,x,0"}},
+         std::nullopt,
+         "f.csv:102: ",
+         "without Random91"},
+        {"English with Random150",
+         TalkLanguage::English,
+         {{"f.csv", FixedPoolSource(true) + "Random150,x,0"}},
+         std::nullopt,
+         "f.csv:102: ",
+         "Random150"},
+        {"Japanese source with a numbered pool ID",
+         TalkLanguage::Japanese,
+         {{"a.csv", "X,x,0\nRandom102,x,0"}},
+         TalkBuildInput{"pool.csv", "P,p,0"},
+         "a.csv:2: ",
+         "Random102"},
+        {"bad pool line",
+         TalkLanguage::Japanese,
+         {},
+         TalkBuildInput{"pool.csv", "P,p,0\nP,q"},
+         "pool.csv:2: ",
          "cells"},
     };
     for (const Case& c : cases) {
@@ -207,12 +235,13 @@ TEST(TalkCheck, ListsMissingDuplicatesAndBadEvents) {
 TEST(TalkCheck, RequiredIdsFollowTheSelectionTables) {
     const std::vector<std::string> ids = RequiredTalkIds();
     auto has = [&](const std::string& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
-    for (const char* id : {"I_Water_4", "I_AirCleaner_3", "I_Pen_1", "I_Flower_4", "I_Flower_5", "T_RewoarAD_Fail",
-                           "T_RewardAD_Success3", "T_Random13", "Random0", "Random203", "T_Opening03", "F_FoodComplete",
-                           "ED_GameOverText", "ED_ChangeTheWorldText", "Purple1", "Recovery02"})
+    for (const char* id :
+         {"I_Water_4", "I_AirCleaner_3", "I_Pen_1", "I_Flower_4", "I_Flower_5", "T_RewoarAD_Fail",
+          "T_RewardAD_Success3", "T_Random13", "Random0", "Random203", "T_Opening03", "F_FoodComplete",
+          "ED_GameOverText", "ED_ChangeTheWorldText", "Purple1", "Recovery02"})
         EXPECT_TRUE(has(id)) << id;
-    for (const char* id : {"I_Water_5", "I_Pen_2", "I_Flower_3", "Random204", "T_Random14", "Count0", "I_Count_0",
-                           "ED_CountText", "F_Count"})
+    for (const char* id : {"I_Water_5", "I_Pen_2", "I_Flower_3", "Random204", "T_Random14", "Count0",
+                           "I_Count_0", "ED_CountText", "F_Count"})
         EXPECT_FALSE(has(id)) << id;
 }
 

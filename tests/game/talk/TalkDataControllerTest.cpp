@@ -48,13 +48,13 @@ TEST(TalkCsv, RejectedTexts) {
         bool cellCount;  // logged with the import's own message
     };
     const Case cases[] = {
-        {"A,x,0\n\nB,y,0", 2, true},   // an empty line inside
-        {"A,x,0\nA,x,0,,", 2, true},    // two commas too many
+        {"A,x,0\n\nB,y,0", 2, true},  // an empty line inside
+        {"A,x,0\nA,x,0,,", 2, true},  // two commas too many
         {"A,x", 1, true},
         {"A,x,0,1", 1, true},
-        {"A,x,0\n\n", 2, true},         // only one final terminator is free
-        {",x,0", 1, false},             // empty ID
-        {"A,x,zero", 1, false},         // not an integer
+        {"A,x,0\n\n", 2, true},  // only one final terminator is free
+        {",x,0", 1, false},      // empty ID
+        {"A,x,zero", 1, false},  // not an integer
         {"A,x,", 1, false},
         {"A,x, 1", 1, false},
         {"A,x,99999999999", 1, false},
@@ -111,7 +111,8 @@ TEST(TalkCsv, ImportedTalksAreNumberedFrom102AcrossSources) {
     for (const TalkDataPtr& talk : talks) {
         EXPECT_TRUE(talk->ListFlagType->empty());
         EXPECT_FALSE(talk->AutoClose);
-        for (const PagePtr& page : *talk->ListPages) EXPECT_TRUE(page->TargetingETypes && page->TargetingETypes->empty());
+        for (const PagePtr& page : *talk->ListPages)
+            EXPECT_TRUE(page->TargetingETypes && page->TargetingETypes->empty());
     }
     EXPECT_EQ(log.Count(tp::LogLevel::Error, "'bad'"), 1);
 }
@@ -171,7 +172,8 @@ TEST(BuiltinTalks, TableMatchesItsSource) {
             std::string line = page->Text;
             ConvertStoredLineBreaks(line);
             expected.push_back(line);
-            EXPECT_EQ(page->FukidashiShape, FukidashiShapeType::Normal) << talk.id << " (built-in talks have no shapes)";
+            EXPECT_EQ(page->FukidashiShape, FukidashiShapeType::Normal)
+                << talk.id << " (built-in talks have no shapes)";
             EXPECT_EQ(*page->ListPreETypes, Events{EV_Nothing}) << talk.id;
         }
         const int index = talk.id == "RandomFallback" ? 91 : std::stoi(talk.id.substr(6));

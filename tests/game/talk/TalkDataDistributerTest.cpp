@@ -7,7 +7,9 @@ namespace {
 using enum ItemType;
 using enum FukidashiEventType;
 
-std::string IdOf(const TalkDataPtr& talk) { return talk ? talk->ID : "(no talk)"; }
+std::string IdOf(const TalkDataPtr& talk) {
+    return talk ? talk->ID : "(no talk)";
+}
 
 TEST(TalkSelection, FirstSendOfEveryItemAsksForItsZeroTalk) {
     TalkScene s;
@@ -20,7 +22,8 @@ TEST(TalkSelection, FirstSendOfEveryItemAsksForItsZeroTalk) {
 }
 
 TEST(TalkSelection, ItemRuleTableIsIndexedByItem) {
-    for (size_t n = 0; n < kItemTalkRules.size(); ++n) EXPECT_EQ(ToInt(kItemTalkRules[n].item), static_cast<int>(n));
+    for (size_t n = 0; n < kItemTalkRules.size(); ++n)
+        EXPECT_EQ(ToInt(kItemTalkRules[n].item), static_cast<int>(n));
 }
 
 TEST(TalkSelection, LaterSendsDrawAmongTheItemsTalks) {
@@ -79,12 +82,9 @@ TEST(TalkSelection, FlowerAfterABase) {
         bool callback;         // StartF_FlowerBase follows
     };
     const Case cases[] = {
-        {0, 0, false, "I_Flower_0", false, false},
-        {1, 0, false, "I_Flower_4", true, true},
-        {1, 1, false, "I_Flower_5", true, true},
-        {3, 4, false, "I_Flower_5", true, true},
-        {1, 0, true, "I_Flower_4", true, false},
-        {1, 2, true, "I_Flower_5", true, false},
+        {0, 0, false, "I_Flower_0", false, false}, {1, 0, false, "I_Flower_4", true, true},
+        {1, 1, false, "I_Flower_5", true, true},   {3, 4, false, "I_Flower_5", true, true},
+        {1, 0, true, "I_Flower_4", true, false},   {1, 2, true, "I_Flower_5", true, false},
     };
     for (const Case& c : cases) {
         TalkScene s;
@@ -114,10 +114,18 @@ TEST(TalkSelection, ItemTalksCarryTheCombinationTheySendComplete) {
     };
     using C = ComboEventChecker;
     auto none = [](C*) -> std::optional<TalkAction> { return std::nullopt; };
-    auto letterPen = [](C* c) -> std::optional<TalkAction> { return TalkAction::Bind<&C::StartF_LetterPen>(c); };
-    auto marutaSaw = [](C* c) -> std::optional<TalkAction> { return TalkAction::Bind<&C::StartF_MarutaSaw>(c); };
-    auto food = [](C* c) -> std::optional<TalkAction> { return TalkAction::Bind<&C::StartF_FoodComplete>(c); };
-    auto radio = [](C* c) -> std::optional<TalkAction> { return TalkAction::Bind<&C::StartF_Communication>(c); };
+    auto letterPen = [](C* c) -> std::optional<TalkAction> {
+        return TalkAction::Bind<&C::StartF_LetterPen>(c);
+    };
+    auto marutaSaw = [](C* c) -> std::optional<TalkAction> {
+        return TalkAction::Bind<&C::StartF_MarutaSaw>(c);
+    };
+    auto food = [](C* c) -> std::optional<TalkAction> {
+        return TalkAction::Bind<&C::StartF_FoodComplete>(c);
+    };
+    auto radio = [](C* c) -> std::optional<TalkAction> {
+        return TalkAction::Bind<&C::StartF_Communication>(c);
+    };
     const Case cases[] = {
         {I_Pen, {I_LetterSet}, std::nullopt, letterPen},
         {I_LetterSet, {I_Pen}, std::nullopt, letterPen},
@@ -191,7 +199,8 @@ TEST(TalkSelection, PurposeTalks) {
         EXPECT_EQ(s.talks->GetTalkData(c.id)->ListPages->front()->ListPreETypes->size(), 1u) << c.id;
     }
     TalkScene s;
-    for (int unused : {5, 9, 16, -1}) EXPECT_EQ(s.distributer->getTalkData(static_cast<TalkType>(unused)), nullptr);
+    for (int unused : {5, 9, 16, -1})
+        EXPECT_EQ(s.distributer->getTalkData(static_cast<TalkType>(unused)), nullptr);
 }
 
 TEST(TalkSelection, VisitTalks) {
@@ -226,8 +235,15 @@ TEST(TalkSelection, VisitTalks) {
         {"dog", 1000, 0, 1000, false, {I_Dog}, {1, 0}, "T_Random12", 2},
         {"comics", 1000, 0, 1000, false, {I_Comics}, {1, 0}, "T_Random13", 2},
         {"curry missed, dog hit", 1000, 0, 1000, false, {I_Curry, I_Dog}, {1, 3, 0}, "T_Random12", 3},
-        {"every rule missed", 1000, 9500, 1000, true, {I_Curry, I_Cake, I_Green, I_Dog, I_Comics},
-         {1, 1, 1, 1, 1, 1, 1, 1, 203}, "Random203", 9},
+        {"every rule missed",
+         1000,
+         9500,
+         1000,
+         true,
+         {I_Curry, I_Cake, I_Green, I_Dog, I_Comics},
+         {1, 1, 1, 1, 1, 1, 1, 1, 203},
+         "Random203",
+         9},
         {"pool top clamps", 1000, 0, 1000, false, {}, {1, 999}, "Random203", 2},
         {"pool bottom", 1000, 0, 1000, false, {}, {1, 0}, "Random0", 2},
     };
@@ -248,7 +264,8 @@ TEST(TalkSelection, VisitTalks) {
 TEST(TalkSelection, PickFromAList) {
     TalkScene s;
     s.Draws({1});
-    EXPECT_EQ(IdOf(s.distributer->GetTalkData(std::vector<std::string>{"Recovery01", "Recovery02"})), "Recovery02");
+    EXPECT_EQ(IdOf(s.distributer->GetTalkData(std::vector<std::string>{"Recovery01", "Recovery02"})),
+              "Recovery02");
     EXPECT_EQ(s.distributer->GetTalkData(std::vector<std::string>{}), nullptr);
     EXPECT_EQ(s.distributer->GetTalkData(std::vector<std::string>{"NotThere"}), nullptr);
 }

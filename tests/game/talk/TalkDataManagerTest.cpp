@@ -13,7 +13,8 @@ using talkfixture::Talk;
 TEST(TalkDataManager, DuplicateIdKeepsTheFirstAndWarnsOnce) {
     TalkDataManager manager;
     tp::LogCapture log;
-    ASSERT_TRUE(manager.LoadTalkData(Asset("dup", Set({Talk("X", {"first"}), Talk("Y", {"y"}), Talk("X", {"second"})})).get()));
+    ASSERT_TRUE(manager.LoadTalkData(
+        Asset("dup", Set({Talk("X", {"first"}), Talk("Y", {"y"}), Talk("X", {"second"})})).get()));
     EXPECT_EQ(log.Count(tp::LogLevel::Warning), 1);
     EXPECT_EQ(log.Count(tp::LogLevel::Warning, "ID already exist. X"), 1);
     EXPECT_EQ(manager.GetTalkData("X")->ListPages->front()->Text, "first");
@@ -84,8 +85,8 @@ TEST(TalkDataManager, LanguageChoosesTheSet) {
         int language;
         const char* text;
     };
-    for (const Case& c : {Case{10, "en"}, Case{22, "ja"}, Case{40, "ja"}, Case{41, "ja"}, Case{6, "ja"}, Case{34, "ja"},
-                          Case{-1, "ja"}}) {
+    for (const Case& c : {Case{10, "en"}, Case{22, "ja"}, Case{40, "ja"}, Case{41, "ja"}, Case{6, "ja"},
+                          Case{34, "ja"}, Case{-1, "ja"}}) {
         ASSERT_TRUE(manager.LoadTalkData(c.language));
         EXPECT_EQ(manager.GetTalkData("Lang")->ListPages->front()->Text, c.text) << c.language;
     }

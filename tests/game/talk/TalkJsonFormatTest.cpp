@@ -94,7 +94,8 @@ TEST(TalkJsonFormat, UnstoredTalkFieldsAreLostAndQAInfoIsAlwaysEmpty) {
     struct Noop {
         void Run() {}
     } noop;
-    TalkDataPtr talk = TalkData::Builder::Instance().SetID("T").SetUntouchable(true).SetAutoClose(true).BuildTalkData();
+    TalkDataPtr talk =
+        TalkData::Builder::Instance().SetID("T").SetUntouchable(true).SetAutoClose(true).BuildTalkData();
     talk->AddTalkFinishEvent(TalkAction::Bind<&Noop::Run>(&noop));
     TalkDataPtr read = TalkData::CreateFromJson(talk->ToJson());
     ASSERT_TRUE(read);
@@ -167,7 +168,8 @@ TEST(TalkJsonFormat, ReadingFailsWholeOnAnyBadLevel) {
         {"page member of another type", setOf(talkOf(R"({"Text":5})")), "Text"},
         {"event list not integers", setOf(talkOf(R"({"ListPreETypes":["x"]})")), "ListPreETypes"},
         {"integer too large", setOf(talkOf(R"({"ZoomLevel":4294967296})")), "ZoomLevel"},
-        {"second talk bad", tp::JsonDump(tp::Json{{"ListTalkDatasString", {talkOf(goodPage), "[]"}}}), "talk 2"},
+        {"second talk bad", tp::JsonDump(tp::Json{{"ListTalkDatasString", {talkOf(goodPage), "[]"}}}),
+         "talk 2"},
     };
     for (const Case& c : cases) {
         std::string error;

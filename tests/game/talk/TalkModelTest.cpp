@@ -63,7 +63,8 @@ TEST(TalkModel, BuildersHandOverTheirListsThemselves) {
 
     FlagList flags = NewFlagList();
     PageList pages = NewPageList();
-    TalkDataPtr talk = TalkData::Builder::Instance().SetListFlagType(flags).SetListPages(pages).BuildTalkData();
+    TalkDataPtr talk =
+        TalkData::Builder::Instance().SetListFlagType(flags).SetListPages(pages).BuildTalkData();
     EXPECT_EQ(talk->ListFlagType, flags);
     EXPECT_EQ(talk->ListPages, pages);
     ASSERT_TRUE(talk->AdditionalTalkFinishEvents);
@@ -180,7 +181,10 @@ TEST(TalkModel, TalkCloneIsIndependentOfItsSource) {
 
 TEST(TalkModel, CloneOfAnotherTalkIgnoresTheObjectItIsCalledOn) {
     TalkDataPtr self = TalkData::Builder::Instance().SetID("self").BuildTalkData();
-    TalkDataPtr other = TalkData::Builder::Instance().SetID("other").AddPage(std::make_shared<Page>("p", EV_Nothing)).BuildTalkData();
+    TalkDataPtr other = TalkData::Builder::Instance()
+                            .SetID("other")
+                            .AddPage(std::make_shared<Page>("p", EV_Nothing))
+                            .BuildTalkData();
     TalkDataPtr copy = self->Clone(*other);
     EXPECT_EQ(copy->ID, "other");
     EXPECT_EQ(copy->ListPages->size(), 1u);

@@ -56,13 +56,12 @@ public:
         GameController::Set_Instance(controller);
         data->Initialize();
         // Straight into the map: the loader has tests of its own, and this keeps the fixture cheap.
-        for (const std::string& id : RequiredTalkIds()) talks->DicTalkData[id] = talkfixture::Talk(id, {id, id + " [val]"});
+        for (const std::string& id : RequiredTalkIds())
+            talks->DicTalkData[id] = talkfixture::Talk(id, {id, id + " [val]"});
     }
 
     // Replaces the scripted draws.
-    void Draws(std::initializer_list<int> values) {
-        random = tp::ScriptedRandom(values);
-    }
+    void Draws(std::initializer_list<int> values) { random = tp::ScriptedRandom(values); }
     void Sent(ItemType item, int count) {
         for (int n = data->GetItemCount(item); n < count; ++n) data->IncreaseItemCount(item);
     }

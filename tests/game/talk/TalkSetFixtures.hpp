@@ -14,7 +14,8 @@ namespace talkfixture {
 inline TalkDataPtr Talk(std::string id, std::vector<std::string> texts) {
     TalkData::Builder builder = TalkData::Builder::Instance();
     builder.SetID(std::move(id));
-    for (std::string& text : texts) builder.AddPage(std::make_shared<Page>(std::move(text), FukidashiEventType::EV_Nothing));
+    for (std::string& text : texts)
+        builder.AddPage(std::make_shared<Page>(std::move(text), FukidashiEventType::EV_Nothing));
     return builder.BuildTalkData();
 }
 
