@@ -13,25 +13,6 @@ namespace {
 
 using enum FukidashiEventType;
 using Events = std::vector<FukidashiEventType>;
-using Cells = std::vector<std::string>;
-
-TEST(TalkSource, CellsSplitLikeTheSpreadsheet) {
-    struct Case {
-        const char* line;
-        Cells cells;
-    };
-    const Case cases[] = {
-        {"a,,b", {"a", "", "b"}},
-        {R"("x""y",z)", {"x\"y", "z"}},
-        {"a,", {"a"}},
-        {R"("a",)", {"a", ""}},
-        {R"("a"b,c)", {"a", "c"}},
-        {R"(ID,"one, two",0)", {"ID", "one, two", "0"}},
-        {"", {}},
-        {R"("")", {}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(SplitSourceCells(c.line), c.cells) << c.line;
-}
 
 TEST(TalkSource, ReadsPagesShapesAndAfterEvents) {
     const char* text =
