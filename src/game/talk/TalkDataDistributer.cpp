@@ -1,7 +1,6 @@
 #include "game/talk/TalkDataDistributer.hpp"
 
 #include "engine/object/Scene.hpp"
-#include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/core/MainSceneParam.hpp"
 #include "game/core/OpeningCR.hpp"
@@ -24,14 +23,6 @@ constexpr int HighExp = 9001;
 tp::Random& TalkDataDistributer::Rng() {
     tp::Random* random = scene().Services().random;
     return random != nullptr ? *random : _fallbackRandom;
-}
-
-tp::DateTime TalkDataDistributer::Now() const {
-    const DataManager* data = Param().DataManager;
-    tp::LocalClock* clock =
-        data != nullptr && data->Clock != nullptr ? data->Clock : scene().Services().clock;
-    if (clock != nullptr) return clock->Now();
-    return tp::SystemClock().Now();
 }
 
 TalkDataPtr TalkDataDistributer::Lookup(std::string_view id) const {
@@ -161,7 +152,7 @@ TalkDataPtr TalkDataDistributer::GetRandomTalk() {
     }
     if (data->GetHP() <= LowHp) return PickOne(kVisitLowHpIds);
     if (Rng().Range(0, 7) == 0) {
-        const double elapsed = Now().SecondsSince(data->GetTimeHP());
+        const double elapsed = data->Now().SecondsSince(data->GetTimeHP());
         if (elapsed <= ShortAbsenceSeconds) return PickOne(kVisitShortAbsenceIds);
         if (elapsed >= LongAbsenceSeconds) return Lookup(kVisitLongAbsenceId);
     }
