@@ -3,7 +3,9 @@
 #include <random>
 
 #include "engine/json/Json.hpp"
+#include "engine/resources/Resources.hpp"
 #include "game/talk/PageSerializer.hpp"
+#include "game/talk/TalkDataSet.hpp"
 #include "game/talk/TalkJsonReader.hpp"
 
 namespace {
@@ -138,6 +140,38 @@ TEST(TalkJsonReader, DeepNestingIsAnErrorNotACrash) {
 
     std::string fine = R"({"Unknown":)" + std::string(30, '[') + std::string(30, ']') + "}";
     EXPECT_TRUE(PageSerializer::FromJson(fine));
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged talk sets (bytes changed, cut short) are refused with a message, never
+// read half or crashed on. The sanitizer build makes any overrun show.
+TEST(TalkJsonReader, DamagedSetsAreRefusedCleanly) {
+    const std::string original =
+        tp::ReadWholeFile(TP_SOURCE_DIR "/tests/game/talk/data/worked-example-set.json").value_or("");
+    ASSERT_FALSE(original.empty());
+    std::mt19937 rng(7);
+    const char replacements[] = {'"', '\\', '{', '}',    '[',    ']', ',', ':',
+                                 'n', 'u',  '0', '\x80', '\xFF', ' ', '\0'};
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string damaged = original;
+        if (round % 3 == 0) {
+            damaged.resize(rng() % damaged.size());
+        } else {
+            for (int n = 0; n < 1 + round % 4; ++n)
+                damaged[rng() % damaged.size()] = replacements[rng() % std::size(replacements)];
+        }
+        std::string error;
+        std::optional<TalkDataSet> set = TalkDataSet::CreateFromJson(damaged, &error);
+        if (!set) {
+            ++refused;
+            EXPECT_FALSE(error.empty());
+        }
+    }
+    EXPECT_GT(refused, 2000);
 }
 
 }  // namespace

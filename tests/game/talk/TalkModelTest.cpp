@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/object/GameObject.hpp"
+#include "engine/object/Scene.hpp"
 #include "game/talk/Page.hpp"
 #include "game/talk/TalkData.hpp"
 
@@ -189,6 +191,32 @@ TEST(TalkModel, CloneOfAnotherTalkIgnoresTheObjectItIsCalledOn) {
     EXPECT_EQ(copy->ID, "other");
     EXPECT_EQ(copy->ListPages->size(), 1u);
     EXPECT_NE(copy->ListPages->front(), other->ListPages->front());
+}
+
+}  // namespace
+
+namespace {
+
+class Counter : public tp::Component {
+public:
+    explicit Counter(int& calls) : _calls(calls) {}
+    void Count() { ++_calls; }
+
+private:
+    int& _calls;
+};
+
+TEST(TalkModel, CallbackToADestroyedSceneObjectDoesNothing) {
+    tp::Scene scene;
+    int calls = 0;
+    tp::GameObject& object = scene.CreateObject("counter");
+    Counter& counter = object.AddComponent<Counter>(calls);
+    const TalkAction action = TalkAction::Bind<&Counter::Count>(&counter);
+    action();
+    EXPECT_EQ(calls, 1);
+    scene.DestroyImmediate(object);
+    action();
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace
