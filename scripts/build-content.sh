@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Rebuilds the shipped talk sets (and string tables) from their sources and checks them.
+# Rebuilds the shipped talk sets and string tables from their sources and checks them.
 #
 #   scripts/build-content.sh [--author PATH] [--out DIR]
 #
@@ -30,3 +30,10 @@ mkdir -p "$out/Talk"
   "$talk/EN/items.csv" "$talk/EN/story.csv" "$talk/EN/purposes.csv" "$talk/EN/random_fixed.csv"
 "$author" talk check "$out/Talk/JP.json"
 "$author" talk check "$out/Talk/EN.json"
+
+strings=assets/Localize/src/localize.csv
+mkdir -p "$out/Localize/Japanese" "$out/Localize/English"
+"$author" strings build --lang ja --out "$out/Localize/Japanese/Japanese.json" "$strings"
+"$author" strings build --lang en --out "$out/Localize/English/English.json" "$strings"
+"$author" strings check "$out/Localize/Japanese/Japanese.json"
+"$author" strings check "$out/Localize/English/English.json"

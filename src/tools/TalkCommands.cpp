@@ -154,8 +154,8 @@ int Check(Args args) {
         return kExitOk;
     }
     PrintError(path + ": " + std::to_string(report.missing.size()) + " missing, " +
-               std::to_string(report.duplicates.size()) + " duplicated, " + std::to_string(report.badEvents.size()) +
-               " bad event values");
+               std::to_string(report.duplicates.size()) + " duplicated, " +
+               std::to_string(report.badEvents.size()) + " bad event values");
     return kExitFailed;
 }
 

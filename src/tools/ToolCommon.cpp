@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/resources/Resources.hpp"
 
@@ -17,10 +18,18 @@ int PrintUsage(std::string_view usage, bool asError) {
 }
 
 bool WantsHelp(Args args) {
-    return std::any_of(args.begin(), args.end(), [](std::string_view a) { return a == "--help" || a == "-h"; });
+    return std::any_of(args.begin(), args.end(),
+                       [](std::string_view a) { return a == "--help" || a == "-h"; });
 }
 
 std::optional<std::string> ReadInput(const std::string& path) {
+    std::error_code ec;
+    // A folder opens like an empty file; refuse it rather than read it as no content.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        PrintError(path + ": cannot read the file (" +
+                   (std::filesystem::exists(path, ec) ? "not a file" : "not found") + ")");
+        return std::nullopt;
+    }
     std::optional<std::string> text = tp::ReadWholeFile(path);
     if (!text) {
         PrintError(path + ": cannot read the file");

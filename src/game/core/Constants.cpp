@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/sys/Device.hpp"
+#include "game/localize/StringKeys.hpp"
 #include "game/localize/TextLoader.hpp"
 
 namespace {
@@ -45,11 +46,11 @@ const ItemRow& Row(ItemType type) {
 }  // namespace
 
 std::string Constants::getItemName(ItemType type) {
-    return TextLoader::Instance().GetString(std::string(EnumName(type)) + "Name");
+    return TextLoader::Instance().GetString(ItemNameKey(type));
 }
 
 std::string Constants::getItemDetail(ItemType type) {
-    return TextLoader::Instance().GetString(std::string(EnumName(type)) + "Desc");
+    return TextLoader::Instance().GetString(ItemDescKey(type));
 }
 
 int Constants::getItemPrice(ItemType type) {

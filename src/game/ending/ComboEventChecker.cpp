@@ -36,13 +36,15 @@ std::optional<TalkAction> ComboEventChecker::CheckF_FoodComplete(ItemType nowTyp
 std::optional<TalkAction> ComboEventChecker::CheckF_LetterPen(ItemType nowType) {
     DataManager* data = SaveData(*this);
     if (data == nullptr || data->GetEventFrag(FlagType::F_LetterPen)) return std::nullopt;
-    return CheckF_Common({I_LetterSet, I_Pen}, nowType, TalkAction::Bind<&ComboEventChecker::StartF_LetterPen>(this));
+    return CheckF_Common({I_LetterSet, I_Pen}, nowType,
+                         TalkAction::Bind<&ComboEventChecker::StartF_LetterPen>(this));
 }
 
 std::optional<TalkAction> ComboEventChecker::CheckF_MarutaSaw(ItemType nowType) {
     DataManager* data = SaveData(*this);
     if (data == nullptr || data->GetEventFrag(FlagType::F_MarutaSaw)) return std::nullopt;
-    return CheckF_Common({I_Maruta, I_Saw}, nowType, TalkAction::Bind<&ComboEventChecker::StartF_MarutaSaw>(this));
+    return CheckF_Common({I_Maruta, I_Saw}, nowType,
+                         TalkAction::Bind<&ComboEventChecker::StartF_MarutaSaw>(this));
 }
 
 std::optional<TalkAction> ComboEventChecker::CheckF_Flowerbase() {

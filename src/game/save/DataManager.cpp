@@ -4,6 +4,7 @@
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
+#include "game/localize/StringKeys.hpp"
 #include "game/localize/TextLoader.hpp"
 
 std::map<DataManager::PrefKey, std::string> DataManager::_prefKeyDic;
@@ -191,7 +192,7 @@ bool DataManager::IsEndingUnlocked() const {
 }
 
 std::string DataManager::GetEndingTitle(EndingType type) const {
-    return TextLoader::Instance().GetString(EnumName(type));
+    return TextLoader::Instance().GetString(EndingTitleKey(type));
 }
 
 bool DataManager::AD_Setting() const { return Prefs().GetInt(AD_Setting_KEY, 0) == 1; }

@@ -25,7 +25,8 @@ PagePtr Page::Clone() const {
     return Builder::Instance()
         .SetText(Text)
         .SetListPreETypes(NewEventList(ListPreETypes ? *ListPreETypes : std::vector<FukidashiEventType>{}))
-        .SetListAfterEtype(NewEventList(ListAfterETypes ? *ListAfterETypes : std::vector<FukidashiEventType>{}))
+        .SetListAfterEtype(
+            NewEventList(ListAfterETypes ? *ListAfterETypes : std::vector<FukidashiEventType>{}))
         .SetSpeaker(Speaker)
         .SetFukidashiShape(FukidashiShape)
         .SetChasePosition(ChasePositon)
@@ -38,7 +39,9 @@ PagePtr Page::Clone() const {
         .BuildPage();
 }
 
-std::string Page::ToJson() { return PageSerializer(*this).ToJson(); }
+std::string Page::ToJson() {
+    return PageSerializer(*this).ToJson();
+}
 
 PagePtr Page::CreateFromJson(std::string_view json, std::string* error) {
     return PageSerializer::CreatePage(json, error);
@@ -110,4 +113,6 @@ B& B::AddTargetingEvent(FukidashiEventType event) {
         TargetingETypes->push_back(event);
     return *this;
 }
-PagePtr B::BuildPage() const { return std::make_shared<Page>(*this); }
+PagePtr B::BuildPage() const {
+    return std::make_shared<Page>(*this);
+}

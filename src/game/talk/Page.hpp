@@ -29,18 +29,18 @@ class Page {
 public:
     class Builder;
 
-    std::string Text;               // stored texts write a line break as backslash and n
-    EventList ListPreETypes;        // run at the start of the page
-    EventList ListAfterETypes;      // run when the page ends
-    CharactorType Speaker{};        // 0: the speaker of the nearest earlier page that names one
+    std::string Text;           // stored texts write a line break as backslash and n
+    EventList ListPreETypes;    // run at the start of the page
+    EventList ListAfterETypes;  // run when the page ends
+    CharactorType Speaker{};    // 0: the speaker of the nearest earlier page that names one
     FukidashiShapeType FukidashiShape = FukidashiShapeType::Normal;  // 0: carried over like Speaker
-    bool ChasePositon = true;       // the bubble follows its speaker (first page of a bubble group)
-    float ChasePosition_Y = 0.0f;   // stored and copied only
-    bool ChaseCursol = true;        // stored and copied only
-    CharactorType ZoomCharactor{};  // reset by the runner's skip copy
-    int ZoomLevel = 0;              // stored and copied only
+    bool ChasePositon = true;         // the bubble follows its speaker (first page of a bubble group)
+    float ChasePosition_Y = 0.0f;     // stored and copied only
+    bool ChaseCursol = true;          // stored and copied only
+    CharactorType ZoomCharactor{};    // reset by the runner's skip copy
+    int ZoomLevel = 0;                // stored and copied only
     CharactorType TargetCharactor{};  // stored and copied only
-    EventList TargetingETypes;      // absent after Page(text, event); shared by Clone
+    EventList TargetingETypes;        // absent after Page(text, event); shared by Clone
 
     // A page with one pre-event (also when it is EV_Nothing), no after-events and
     // no targeting list.

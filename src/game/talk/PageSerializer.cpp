@@ -5,7 +5,9 @@
 
 namespace {
 
-EventList CopyOf(const EventList& list) { return NewEventList(list ? *list : std::vector<FukidashiEventType>{}); }
+EventList CopyOf(const EventList& list) {
+    return NewEventList(list ? *list : std::vector<FukidashiEventType>{});
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ tp::Json PageSerializer::ToJsonValue() const {
     return record;
 }
 
-std::string PageSerializer::ToJson() const { return tp::JsonDump(ToJsonValue()); }
+std::string PageSerializer::ToJson() const {
+    return tp::JsonDump(ToJsonValue());
+}
 
 PagePtr PageSerializer::CreatePage() const {
     std::string text = Text;
@@ -65,26 +69,39 @@ PagePtr PageSerializer::CreatePage() const {
 
 std::optional<PageSerializer> PageSerializer::FromJson(std::string_view json, std::string* error) {
     using namespace talkjson;
-    tp::Json object;
-    if (!ParseObject(json, "page record", object, error)) return std::nullopt;
+    TalkJsonReader reader(json);
+    if (!BeginRecord(reader, "page record", error)) return std::nullopt;
     PageSerializer r;
-    std::string fieldError;
-    const bool ok = ReadString(object, "Text", r.Text, &fieldError) &&
-                    ReadEnumList(object, "ListPreETypes", r.ListPreETypes, &fieldError) &&
-                    ReadEnumList(object, "ListAfterETypes", r.ListAfterETypes, &fieldError) &&
-                    ReadEnum(object, "Speaker", r.Speaker, &fieldError) &&
-                    ReadEnum(object, "FukidashiShape", r.FukidashiShape, &fieldError) &&
-                    ReadBool(object, "ChasePosition", r.ChasePosition, &fieldError) &&
-                    ReadFloat(object, "ChasePositionY", r.ChasePositionY, &fieldError) &&
-                    ReadBool(object, "ChaseCursol", r.ChaseCursol, &fieldError) &&
-                    ReadEnum(object, "ZoomCharactor", r.ZoomCharactor, &fieldError) &&
-                    ReadInt(object, "ZoomLevel", r.ZoomLevel, &fieldError) &&
-                    ReadEnum(object, "TargetCharactor", r.TargetCharactor, &fieldError) &&
-                    ReadEnumList(object, "TargetingETypes", r.TargetingETypes, &fieldError);
-    if (!ok) {
-        if (error != nullptr) *error = "page record: " + fieldError;
-        return std::nullopt;
+    std::string key;
+    while (reader.NextMember(key)) {
+        if (key == "Text")
+            ReadString(reader, "Text", r.Text);
+        else if (key == "ListPreETypes")
+            ReadEnumList(reader, "ListPreETypes", r.ListPreETypes);
+        else if (key == "ListAfterETypes")
+            ReadEnumList(reader, "ListAfterETypes", r.ListAfterETypes);
+        else if (key == "Speaker")
+            ReadEnum(reader, "Speaker", r.Speaker);
+        else if (key == "FukidashiShape")
+            ReadEnum(reader, "FukidashiShape", r.FukidashiShape);
+        else if (key == "ChasePosition")
+            ReadBool(reader, "ChasePosition", r.ChasePosition);
+        else if (key == "ChasePositionY")
+            ReadFloat(reader, "ChasePositionY", r.ChasePositionY);
+        else if (key == "ChaseCursol")
+            ReadBool(reader, "ChaseCursol", r.ChaseCursol);
+        else if (key == "ZoomCharactor")
+            ReadEnum(reader, "ZoomCharactor", r.ZoomCharactor);
+        else if (key == "ZoomLevel")
+            ReadInt(reader, "ZoomLevel", r.ZoomLevel);
+        else if (key == "TargetCharactor")
+            ReadEnum(reader, "TargetCharactor", r.TargetCharactor);
+        else if (key == "TargetingETypes")
+            ReadEnumList(reader, "TargetingETypes", r.TargetingETypes);
+        else
+            reader.Skip();  // a member this version does not know
     }
+    if (!EndRecord(reader, "page record", error)) return std::nullopt;
     return r;
 }
 

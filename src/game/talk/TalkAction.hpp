@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+#include "engine/object/Object.hpp"
 
 // A talk's finish callback: a parameterless call bound to a receiver and one of
 // its methods. Two callbacks are equal when receiver and method are the same,
@@ -14,12 +17,19 @@ public:
     TalkAction(const void* receiver, const void* method, std::function<void()> call)
         : _receiver(receiver), _method(method), _call(std::move(call)) {}
 
-    // The callback that runs receiver->Method().
+    // The callback that runs receiver->Method(). A scene object is held by a weak
+    // handle: once it has been destroyed the call does nothing.
     template <auto Method, class T>
     static TalkAction Bind(T* receiver) {
-        return TalkAction(receiver, &MethodId<Method>::id, [receiver] {
-            if (receiver != nullptr) (receiver->*Method)();
-        });
+        if constexpr (std::is_base_of_v<tp::Object, T>) {
+            return TalkAction(receiver, &MethodId<Method>::id, [handle = tp::Weak<T>(receiver)] {
+                if (T* alive = handle.Get()) (alive->*Method)();
+            });
+        } else {
+            return TalkAction(receiver, &MethodId<Method>::id, [receiver] {
+                if (receiver != nullptr) (receiver->*Method)();
+            });
+        }
     }
 
     // Runs the call; a callback without one does nothing.

@@ -50,7 +50,9 @@ void TalkData::AddTalkFinishEvent(const TalkAction& action, TalkData& talk) cons
     if (std::find(list.begin(), list.end(), action) == list.end()) list.push_back(action);
 }
 
-std::string TalkData::ToJson() { return TalkDataSerializer(*this).ToJson(); }
+std::string TalkData::ToJson() {
+    return TalkDataSerializer(*this).ToJson();
+}
 
 TalkDataPtr TalkData::CreateFromJson(std::string_view json, std::string* error) {
     return TalkDataSerializer::CreateTalkData(json, error);
@@ -92,4 +94,6 @@ B& B::SetUntouchable(bool b) {
     Untouchable = b;
     return *this;
 }
-TalkDataPtr B::BuildTalkData() const { return std::make_shared<TalkData>(*this); }
+TalkDataPtr B::BuildTalkData() const {
+    return std::make_shared<TalkData>(*this);
+}

@@ -33,8 +33,8 @@ public:
     ActionList ListTalkFinishEvent;  // run in order when the last page has closed
     FlagList ListFlagType;           // recorded as raised when the talk ends
     PageList ListPages;
-    bool AutoClose = false;          // the bubbles close without a tap
-    bool Untouchable = false;        // taps are ignored; no talk source sets it
+    bool AutoClose = false;                 // the bubbles close without a tap
+    bool Untouchable = false;               // taps are ignored; no talk source sets it
     ActionList AdditionalTalkFinishEvents;  // always empty; nothing fills or reads it
 
     // Takes the builder's lists themselves (absent ones become new empty lists).

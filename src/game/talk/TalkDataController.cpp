@@ -36,24 +36,29 @@ std::optional<std::vector<CsvRun>> ReadCsvRuns(std::string_view data, TalkCsvErr
         size_t start = 0;
         for (;;) {
             size_t comma = line.find(',', start);
-            cells.push_back(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+            cells.push_back(
+                line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
             if (comma == std::string_view::npos) break;
             start = comma + 1;
         }
         constexpr size_t kCells = static_cast<size_t>(TalkDataController::DataType::Count);
         if (cells.size() != kCells)
-            return reject(lineNumber, "expected " + std::to_string(kCells) + " cells separated by commas, found " +
-                                          std::to_string(cells.size()), true);
+            return reject(lineNumber,
+                          "expected " + std::to_string(kCells) + " cells separated by commas, found " +
+                              std::to_string(cells.size()),
+                          true);
         const std::string_view id = cells[static_cast<size_t>(TalkDataController::DataType::ID)];
         const std::string_view text = cells[static_cast<size_t>(TalkDataController::DataType::Data)];
         const std::string_view eventCell = cells[static_cast<size_t>(TalkDataController::DataType::Event)];
         if (id.empty()) return reject(lineNumber, "the talk ID is empty", false);
         int event = 0;
         if (!ParseDecimalInt(eventCell, event))
-            return reject(lineNumber, "the event '" + std::string(eventCell) + "' is not a decimal integer", false);
+            return reject(lineNumber, "the event '" + std::string(eventCell) + "' is not a decimal integer",
+                          false);
         if (runs.empty() || runs.back().id != id) {
             if (!started.emplace(id).second)
-                return reject(lineNumber, "talk '" + std::string(id) + "' starts again after other talks", false);
+                return reject(lineNumber, "talk '" + std::string(id) + "' starts again after other talks",
+                              false);
             runs.push_back(CsvRun{std::string(id), {}});
         }
         runs.back().pages.push_back(CsvPage{std::string(text), static_cast<FukidashiEventType>(event)});
@@ -71,14 +76,15 @@ std::shared_ptr<TalkPageMap> TalkDataController::ConvertCsvToTalkData(std::strin
     for (CsvRun& run : *runs) {
         PageList pages = NewPageList();
         pages->reserve(run.pages.size());
-        for (CsvPage& page : run.pages) pages->push_back(std::make_shared<Page>(std::move(page.text), page.event));
+        for (CsvPage& page : run.pages)
+            pages->push_back(std::make_shared<Page>(std::move(page.text), page.event));
         map->Add(std::move(run.id), std::move(pages));
     }
     return map;
 }
 
-std::optional<std::vector<std::string>> TalkDataController::ConvertCsvToTalkIDList(std::string_view data,
-                                                                                   TalkCsvError* error) const {
+std::optional<std::vector<std::string>> TalkDataController::ConvertCsvToTalkIDList(
+    std::string_view data, TalkCsvError* error) const {
     std::optional<std::vector<CsvRun>> runs = ReadCsvRuns(data, error);
     if (!runs) return std::nullopt;
     std::vector<std::string> ids;
@@ -87,8 +93,8 @@ std::optional<std::vector<std::string>> TalkDataController::ConvertCsvToTalkIDLi
     return ids;
 }
 
-std::shared_ptr<TalkPageMap> TalkDataController::MergeTalkData(std::shared_ptr<TalkPageMap> DicA,
-                                                               const std::shared_ptr<TalkPageMap>& DicB) const {
+std::shared_ptr<TalkPageMap> TalkDataController::MergeTalkData(
+    std::shared_ptr<TalkPageMap> DicA, const std::shared_ptr<TalkPageMap>& DicB) const {
     if (!DicA || !DicB) {
         tp::Log::Info("MergeTalkData Dic is Null.");
         return DicA;
@@ -116,8 +122,8 @@ std::vector<TalkDataPtr> TalkDataController::GetFromTextAsset() const {
         TalkCsvError error;
         std::shared_ptr<TalkPageMap> map = ConvertCsvToTalkData(asset->text, &error);
         if (!map) {
-            tp::Log::Error("Talk CSV '" + asset->name + "' line " + std::to_string(error.line) + ": " + error.message +
-                           "; its talks are left out.");
+            tp::Log::Error("Talk CSV '" + asset->name + "' line " + std::to_string(error.line) + ": " +
+                           error.message + "; its talks are left out.");
             continue;
         }
         NumberTalks(*map, counter, talks);

@@ -29,7 +29,12 @@ struct TalkCsvError {
 class TalkDataController : public CommonBase {
 public:
     enum class Status : std::int32_t {
-        Stat_Nothing = 0, Checking, Performing, Complete_Updated, Complete_Nothing, Complete_Error
+        Stat_Nothing = 0,
+        Checking,
+        Performing,
+        Complete_Updated,
+        Complete_Nothing,
+        Complete_Error
     };
     // The cell positions of a talk CSV line; Count is the number of cells.
     enum class DataType : std::int32_t { ID = 0, Data, Event, Count };
@@ -45,7 +50,8 @@ public:
     // log; *error says where). Besides a line without three cells, a text is
     // rejected for an empty ID, an event that is not a decimal integer, and an ID
     // that starts a second run of lines (a map cannot hold it twice).
-    std::shared_ptr<TalkPageMap> ConvertCsvToTalkData(std::string_view Data, TalkCsvError* error = nullptr) const;
+    std::shared_ptr<TalkPageMap> ConvertCsvToTalkData(std::string_view Data,
+                                                      TalkCsvError* error = nullptr) const;
     // The IDs in the order their talks start (one per run of lines); rejected like above.
     std::optional<std::vector<std::string>> ConvertCsvToTalkIDList(std::string_view data,
                                                                    TalkCsvError* error = nullptr) const;

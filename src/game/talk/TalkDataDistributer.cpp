@@ -1,7 +1,6 @@
 #include "game/talk/TalkDataDistributer.hpp"
 
 #include "engine/object/Scene.hpp"
-#include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/core/MainSceneParam.hpp"
 #include "game/core/OpeningCR.hpp"
@@ -24,13 +23,6 @@ constexpr int HighExp = 9001;
 tp::Random& TalkDataDistributer::Rng() {
     tp::Random* random = scene().Services().random;
     return random != nullptr ? *random : _fallbackRandom;
-}
-
-tp::DateTime TalkDataDistributer::Now() const {
-    const DataManager* data = Param().DataManager;
-    tp::LocalClock* clock = data != nullptr && data->Clock != nullptr ? data->Clock : scene().Services().clock;
-    if (clock != nullptr) return clock->Now();
-    return tp::SystemClock().Now();
 }
 
 TalkDataPtr TalkDataDistributer::Lookup(std::string_view id) const {
@@ -81,11 +73,20 @@ void TalkDataDistributer::AddCombo(ItemType item, const TalkDataPtr& talk) {
     }
     std::optional<TalkAction> callback;
     switch (rule->combo) {
-        case ComboCheck::Communication: callback = checker->CheckF_Communication(item); break;
-        case ComboCheck::FoodComplete: callback = checker->CheckF_FoodComplete(item); break;
-        case ComboCheck::LetterPen: callback = checker->CheckF_LetterPen(item); break;
-        case ComboCheck::MarutaSaw: callback = checker->CheckF_MarutaSaw(item); break;
-        case ComboCheck::None: break;
+        case ComboCheck::Communication:
+            callback = checker->CheckF_Communication(item);
+            break;
+        case ComboCheck::FoodComplete:
+            callback = checker->CheckF_FoodComplete(item);
+            break;
+        case ComboCheck::LetterPen:
+            callback = checker->CheckF_LetterPen(item);
+            break;
+        case ComboCheck::MarutaSaw:
+            callback = checker->CheckF_MarutaSaw(item);
+            break;
+        case ComboCheck::None:
+            break;
     }
     if (callback) talk->AddTalkFinishEvent(*callback, *talk);
 }
@@ -100,8 +101,10 @@ TalkDataPtr TalkDataDistributer::getTalkData(ItemType item) {
             return GetTalkData(item, rule->randomTalkCount, rule->countReplace);
         TalkDataPtr talk = Lookup(ItemTalkId(I_Water, 0));
         OpeningCR* opening = Param().OpeningCR;
-        if (talk && opening != nullptr) talk->AddTalkFinishEvent(TalkAction::Bind<&OpeningCR::OpeningTalk03>(opening));
-        if (talk && opening == nullptr) tp::Log::Error("TalkDataDistributer: no OpeningCR for the first water talk.");
+        if (talk && opening != nullptr)
+            talk->AddTalkFinishEvent(TalkAction::Bind<&OpeningCR::OpeningTalk03>(opening));
+        if (talk && opening == nullptr)
+            tp::Log::Error("TalkDataDistributer: no OpeningCR for the first water talk.");
         return talk;
     }
 
@@ -109,7 +112,8 @@ TalkDataPtr TalkDataDistributer::getTalkData(ItemType item) {
         TalkDataPtr talk =
             Lookup(data->GetItemCount(I_Flower) <= 0 ? kFlowerWithBaseFirstId : kFlowerWithBaseLaterId);
         if (!talk) return talk;
-        if (!talk->ListPages->empty()) talk->ListPages->back()->ListAfterETypes->push_back(FukidashiEventType::EV_FloweBase);
+        if (!talk->ListPages->empty())
+            talk->ListPages->back()->ListAfterETypes->push_back(FukidashiEventType::EV_FloweBase);
         if (ComboEventChecker* checker = Param().ComboEventChecker) {
             if (std::optional<TalkAction> callback = checker->CheckF_Flowerbase())
                 talk->AddTalkFinishEvent(*callback, *talk);
@@ -148,15 +152,18 @@ TalkDataPtr TalkDataDistributer::GetRandomTalk() {
     }
     if (data->GetHP() <= LowHp) return PickOne(kVisitLowHpIds);
     if (Rng().Range(0, 7) == 0) {
-        const double elapsed = Now().SecondsSince(data->GetTimeHP());
+        const double elapsed = data->Now().SecondsSince(data->GetTimeHP());
         if (elapsed <= ShortAbsenceSeconds) return PickOne(kVisitShortAbsenceIds);
         if (elapsed >= LongAbsenceSeconds) return Lookup(kVisitLongAbsenceId);
     }
     if (data->GetEXP() >= HighExp && Rng().Range(0, 1) == 0) return Lookup(kVisitHighExpId);
-    if (data->GetEventFrag(FlagType::F_FlowerBase) && Rng().Range(0, 9) == 0) return Lookup(kVisitFlowerBaseId);
+    if (data->GetEventFrag(FlagType::F_FlowerBase) && Rng().Range(0, 9) == 0)
+        return Lookup(kVisitFlowerBaseId);
     for (const VisitItemTalk& visit : kVisitItemTalks)
         if (data->GetItemCount(visit.item) >= 1 && Rng().Range(0, 9) == 0) return Lookup(visit.id);
     return GetRandomTalkData();
 }
 
-TalkDataPtr TalkDataDistributer::GetRandomTalkData() { return Lookup(RandomPoolId(Rng().Range(0, kRandomPoolLast))); }
+TalkDataPtr TalkDataDistributer::GetRandomTalkData() {
+    return Lookup(RandomPoolId(Rng().Range(0, kRandomPoolLast)));
+}

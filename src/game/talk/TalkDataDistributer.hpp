@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/sys/DateTime.hpp"
 #include "engine/sys/Random.hpp"
 #include "game/core/CommonBase.hpp"
 #include "game/talk/TalkData.hpp"
@@ -35,7 +35,6 @@ private:
     TalkDataPtr Lookup(std::string_view id, std::string_view replace) const;
     void AddCombo(ItemType item, const TalkDataPtr& talk);
     tp::Random& Rng();
-    tp::DateTime Now() const;
 
     tp::StdRandom _fallbackRandom;  // only when the scene has no random source
 };

@@ -13,9 +13,6 @@
 // talk by identifier with a fresh copy the caller may change.
 class TalkDataManager : public CommonBase {
 public:
-    static constexpr int LanguageEnglish = 10;
-    static constexpr int LanguageJapanese = 22;
-
     // Talk sets per language, attached when the scene is assembled.
     std::shared_ptr<const tp::TextAsset> JPJson;
     std::shared_ptr<const tp::TextAsset> EnJson;

@@ -44,7 +44,9 @@ tp::Json TalkDataSerializer::ToJsonValue() const {
     return record;
 }
 
-std::string TalkDataSerializer::ToJson() const { return tp::JsonDump(ToJsonValue()); }
+std::string TalkDataSerializer::ToJson() const {
+    return tp::JsonDump(ToJsonValue());
+}
 
 TalkDataPtr TalkDataSerializer::CreateTalkData(std::string* error) const {
     std::optional<std::vector<PagePtr>> pages = ConvertList(ListPagesString, error);
@@ -59,18 +61,23 @@ TalkDataPtr TalkDataSerializer::CreateTalkData(std::string* error) const {
 
 std::optional<TalkDataSerializer> TalkDataSerializer::FromJson(std::string_view json, std::string* error) {
     using namespace talkjson;
-    tp::Json object;
-    if (!ParseObject(json, "talk record", object, error)) return std::nullopt;
+    TalkJsonReader reader(json);
+    if (!BeginRecord(reader, "talk record", error)) return std::nullopt;
     TalkDataSerializer r;
-    std::string fieldError;
-    const bool ok = ReadString(object, "ID", r.ID, &fieldError) &&
-                    ReadEnumList(object, "ListFlagType", r.ListFlagType, &fieldError) &&
-                    ReadStringList(object, "ListPagesString", r.ListPagesString, &fieldError) &&
-                    ReadBool(object, "AutoClose", r.AutoClose, &fieldError);
-    if (!ok) {
-        if (error != nullptr) *error = "talk record: " + fieldError;
-        return std::nullopt;
+    std::string key;
+    while (reader.NextMember(key)) {
+        if (key == "ID")
+            ReadString(reader, "ID", r.ID);
+        else if (key == "ListFlagType")
+            ReadEnumList(reader, "ListFlagType", r.ListFlagType);
+        else if (key == "ListPagesString")
+            ReadStringList(reader, "ListPagesString", r.ListPagesString);
+        else if (key == "AutoClose")
+            ReadBool(reader, "AutoClose", r.AutoClose);
+        else
+            reader.Skip();  // QAInfoSerialized is ignored, like any member this version does not know
     }
+    if (!EndRecord(reader, "talk record", error)) return std::nullopt;
     return r;
 }
 

@@ -18,7 +18,9 @@ void TalkDataSet::Sort() {
     ListTalkDatas = std::move(sorted);
 }
 
-std::string TalkDataSet::ToJson() const { return TalkDataSetSerializer(*this).ToJson(); }
+std::string TalkDataSet::ToJson() const {
+    return TalkDataSetSerializer(*this).ToJson();
+}
 
 std::optional<TalkDataSet> TalkDataSet::CreateFromJson(std::string_view json, std::string* error) {
     return TalkDataSetSerializer::CreateFromJson(json, error);
@@ -53,18 +55,26 @@ std::optional<TalkDataSet> TalkDataSetSerializer::CreateTalkDataSet(std::string*
     return set;
 }
 
-std::optional<TalkDataSetSerializer> TalkDataSetSerializer::FromJson(std::string_view json, std::string* error) {
-    tp::Json object;
-    if (!talkjson::ParseObject(json, "talk set", object, error)) return std::nullopt;
-    // A set without its one member is some other file, not an empty set.
-    if (!object.contains("ListTalkDatasString")) {
-        if (error != nullptr) *error = "talk set: member 'ListTalkDatasString' is missing";
-        return std::nullopt;
-    }
+std::optional<TalkDataSetSerializer> TalkDataSetSerializer::FromJson(std::string_view json,
+                                                                     std::string* error) {
+    using namespace talkjson;
+    TalkJsonReader reader(json);
+    if (!BeginRecord(reader, "talk set", error)) return std::nullopt;
     TalkDataSetSerializer r;
-    std::string fieldError;
-    if (!talkjson::ReadStringList(object, "ListTalkDatasString", r.ListTalkDatasString, &fieldError)) {
-        if (error != nullptr) *error = "talk set: " + fieldError;
+    bool found = false;
+    std::string key;
+    while (reader.NextMember(key)) {
+        if (key == "ListTalkDatasString") {
+            found = true;
+            ReadStringList(reader, "ListTalkDatasString", r.ListTalkDatasString);
+        } else {
+            reader.Skip();
+        }
+    }
+    if (!EndRecord(reader, "talk set", error)) return std::nullopt;
+    // A set without its one member is some other file, not an empty set.
+    if (!found) {
+        if (error != nullptr) *error = "talk set: member 'ListTalkDatasString' is missing";
         return std::nullopt;
     }
     return r;

@@ -37,7 +37,8 @@ const std::array<ItemTalkRule, 28> kItemTalkRules = {{
 
 const ItemTalkRule* ItemTalkRuleOf(ItemType item) {
     const int n = ToInt(item);
-    return n >= 0 && n < static_cast<int>(kItemTalkRules.size()) ? &kItemTalkRules[static_cast<size_t>(n)] : nullptr;
+    return n >= 0 && n < static_cast<int>(kItemTalkRules.size()) ? &kItemTalkRules[static_cast<size_t>(n)]
+                                                                 : nullptr;
 }
 
 const std::array<PurposeTalkRule, 11> kPurposeTalkRules = {{
@@ -64,11 +65,17 @@ std::string ItemTalkId(ItemType item, int number) {
     return std::string(EnumName(item)) + "_" + std::to_string(number);
 }
 
-std::string RandomPoolId(int number) { return std::string(kRandomPoolPrefix) + std::to_string(number); }
+std::string RandomPoolId(int number) {
+    return std::string(kRandomPoolPrefix) + std::to_string(number);
+}
 
-std::string ComboTalkId(FlagType flag) { return std::string(EnumName(flag)); }
+std::string ComboTalkId(FlagType flag) {
+    return std::string(EnumName(flag));
+}
 
-std::string EndingTextTalkId(EndingType ending) { return std::string(EnumName(ending)) + "Text"; }
+std::string EndingTextTalkId(EndingType ending) {
+    return std::string(EnumName(ending)) + "Text";
+}
 
 std::string ColorTalkId(SisonColorType color, int variant) {
     return std::string(EnumName(color)) + std::to_string(variant);

@@ -41,12 +41,12 @@ extern const std::array<PurposeTalkRule, 11> kPurposeTalkRules;
 const PurposeTalkRule* PurposeTalkRuleOf(TalkType type);
 // Energy rewards after the first one: one of these two, by a coin toss (index 0 or 1).
 inline constexpr std::array<std::string_view, 2> kRewardSuccessRepeatIds = {"T_RewardAD_Success2",
-                                                                           "T_RewardAD_Success3"};
+                                                                            "T_RewardAD_Success3"};
 
 // Visit talks.
 inline constexpr std::array<std::string_view, 2> kVisitLowHpIds = {"T_Random01", "T_Random02"};
 inline constexpr std::array<std::string_view, 3> kVisitShortAbsenceIds = {"T_Random03", "T_Random04",
-                                                                         "T_Random05"};
+                                                                          "T_Random05"};
 inline constexpr std::string_view kVisitLongAbsenceId = "T_Random06";
 inline constexpr std::string_view kVisitHighExpId = "T_Random07";
 inline constexpr std::string_view kVisitFlowerBaseId = "T_Random08";
@@ -66,7 +66,7 @@ inline constexpr int kRandomPoolLast = 203;
 
 // Talks asked for by the rest of the game.
 inline constexpr std::array<std::string_view, 3> kOpeningTalkIds = {"T_Opening01", "T_Opening02",
-                                                                   "T_Opening03"};
+                                                                    "T_Opening03"};
 inline constexpr std::array<std::string_view, 2> kRecoveryTalkIds = {"Recovery01", "Recovery02"};
 
 // "I_Water_0", "I_Pen_1", ...

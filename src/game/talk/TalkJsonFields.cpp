@@ -1,106 +1,104 @@
 #include "game/talk/TalkJsonFields.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace talkjson {
 namespace {
 
-bool Fail(std::string* error, const char* member, const char* expected) {
-    if (error != nullptr) *error = std::string("member '") + member + "' is not " + expected;
-    return false;
-}
+using Kind = TalkJsonReader::Kind;
 
-bool IsInt32(const tp::Json& value) {
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
-    if (value.is_number_integer()) {
-        const auto v = value.get<std::int64_t>();
-        return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
-    }
-    return false;
+bool Expecting(TalkJsonReader& reader, Kind kind, const char* member, const char* expected) {
+    if (reader.Peek() == kind) return true;
+    if (!reader.ok()) return false;
+    if (reader.Peek() == Kind::Invalid) return reader.Skip();  // reports the syntax error
+    return reader.Mismatch(std::string("member '") + member + "' is not " + expected);
 }
 
 }  // namespace
 
-bool ReadString(const tp::Json& object, const char* member, std::string& out, std::string* error) {
-    auto it = object.find(member);
-    if (it == object.end()) return true;
-    if (it->is_null()) {
+bool BeginRecord(TalkJsonReader& reader, const char* what, std::string* error) {
+    const Kind kind = reader.Peek();
+    if (kind == Kind::Object) return reader.BeginObject();
+    if (kind == Kind::Invalid) reader.Skip();
+    if (error != nullptr)
+        *error = kind == Kind::Invalid ? std::string(what) + " is not JSON: " + reader.error()
+                                       : std::string(what) + " is not a JSON object";
+    return false;
+}
+
+bool EndRecord(TalkJsonReader& reader, const char* what, std::string* error) {
+    if (reader.ok() && reader.Finish()) return true;
+    if (error != nullptr)
+        *error = std::string(what) + (reader.IsMismatch() ? ": " : " is not JSON: ") + reader.error();
+    return false;
+}
+
+bool ReadString(TalkJsonReader& reader, const char* member, std::string& out) {
+    if (reader.Peek() == Kind::Null) {
         out.clear();  // an absent text
-        return true;
+        return reader.ReadNull();
     }
-    if (!it->is_string()) return Fail(error, member, "a string");
-    out = it->get<std::string>();
+    return Expecting(reader, Kind::String, member, "a string") && reader.ReadString(out);
+}
+
+bool ReadBool(TalkJsonReader& reader, const char* member, bool& out) {
+    return Expecting(reader, Kind::Bool, member, "a boolean") && reader.ReadBool(out);
+}
+
+bool ReadInt(TalkJsonReader& reader, const char* member, int& out) {
+    std::string_view token;
+    bool integer = false;
+    if (!Expecting(reader, Kind::Number, member, "a 32-bit integer") || !reader.ReadNumber(token, integer))
+        return false;
+    std::int64_t value = 0;
+    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (!integer || ec != std::errc() || end != token.data() + token.size() ||
+        value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return reader.Mismatch(std::string("member '") + member + "' is not a 32-bit integer");
+    out = static_cast<int>(value);
     return true;
 }
 
-bool ReadBool(const tp::Json& object, const char* member, bool& out, std::string* error) {
-    auto it = object.find(member);
-    if (it == object.end()) return true;
-    if (!it->is_boolean()) return Fail(error, member, "a boolean");
-    out = it->get<bool>();
+bool ReadFloat(TalkJsonReader& reader, const char* member, float& out) {
+    std::string_view token;
+    bool integer = false;
+    if (!Expecting(reader, Kind::Number, member, "a number") || !reader.ReadNumber(token, integer))
+        return false;
+    double value = 0;
+    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(static_cast<float>(value)))
+        return reader.Mismatch(std::string("member '") + member + "' is not a number that fits a float");
+    out = static_cast<float>(value);
     return true;
 }
 
-bool ReadInt(const tp::Json& object, const char* member, int& out, std::string* error) {
-    auto it = object.find(member);
-    if (it == object.end()) return true;
-    if (!IsInt32(*it)) return Fail(error, member, "a 32-bit integer");
-    out = it->get<int>();
-    return true;
-}
-
-bool ReadFloat(const tp::Json& object, const char* member, float& out, std::string* error) {
-    auto it = object.find(member);
-    if (it == object.end()) return true;
-    if (!it->is_number()) return Fail(error, member, "a number");
-    out = it->get<float>();
-    return true;
-}
-
-bool ReadIntList(const tp::Json& object, const char* member, std::vector<int>& out, bool& present,
-                 std::string* error) {
+bool ReadIntList(TalkJsonReader& reader, const char* member, std::vector<int>& out, bool& present) {
     present = false;
-    auto it = object.find(member);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_array()) return Fail(error, member, "an array of integers");
+    if (reader.Peek() == Kind::Null) return reader.ReadNull();
+    if (!Expecting(reader, Kind::Array, member, "an array of integers") || !reader.BeginArray()) return false;
     out.clear();
-    out.reserve(it->size());
-    for (const tp::Json& element : *it) {
-        if (!IsInt32(element)) return Fail(error, member, "an array of integers");
-        out.push_back(element.get<int>());
+    while (reader.NextElement()) {
+        int value = 0;
+        if (!ReadInt(reader, member, value)) return false;
+        out.push_back(value);
     }
-    present = true;
-    return true;
+    present = reader.ok();
+    return reader.ok();
 }
 
-bool ReadStringList(const tp::Json& object, const char* member, std::vector<std::string>& out, std::string* error) {
-    auto it = object.find(member);
-    if (it == object.end() || it->is_null()) return true;
-    if (!it->is_array()) return Fail(error, member, "an array of strings");
+bool ReadStringList(TalkJsonReader& reader, const char* member, std::vector<std::string>& out) {
+    if (reader.Peek() == Kind::Null) return reader.ReadNull();
+    if (!Expecting(reader, Kind::Array, member, "an array of strings") || !reader.BeginArray()) return false;
     out.clear();
-    out.reserve(it->size());
-    for (const tp::Json& element : *it) {
-        if (!element.is_string()) return Fail(error, member, "an array of strings");
-        out.push_back(element.get<std::string>());
+    while (reader.NextElement()) {
+        if (!Expecting(reader, Kind::String, member, "an array of strings")) return false;
+        out.emplace_back();
+        if (!reader.ReadString(out.back())) return false;
     }
-    return true;
-}
-
-bool ParseObject(std::string_view text, const char* what, tp::Json& out, std::string* error) {
-    std::string parseError;
-    std::optional<tp::Json> parsed = tp::JsonParse(text, &parseError);
-    if (!parsed) {
-        if (error != nullptr) *error = std::string(what) + " is not JSON: " + parseError;
-        return false;
-    }
-    if (!parsed->is_object()) {
-        if (error != nullptr) *error = std::string(what) + " is not a JSON object";
-        return false;
-    }
-    out = std::move(*parsed);
-    return true;
+    return reader.ok();
 }
 
 tp::Json FloatValue(float value) {

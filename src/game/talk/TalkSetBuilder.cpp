@@ -19,7 +19,9 @@ int RandomPoolNumber(std::string_view id) {
     return ParseDecimalInt(digits, n) && digits.front() != '-' && digits.front() != '+' ? n : -1;
 }
 
-bool IsFixedPoolId(std::string_view id) { return id == kRandomFallbackId || RandomPoolNumber(id) >= 0; }
+bool IsFixedPoolId(std::string_view id) {
+    return id == kRandomFallbackId || RandomPoolNumber(id) >= 0;
+}
 
 struct Origin {
     std::string file;
@@ -45,12 +47,15 @@ std::optional<TalkDataSet> BuildTalkSet(const TalkBuildRequest& request, TalkSou
         auto [it, added] = origins.emplace(id, origin);
         if (!added) {
             if (error != nullptr) {
-                const std::string where = it->second.file + (it->second.line > 0 ? ":" + std::to_string(it->second.line) : "");
-                *error = TalkSourceError{origin.file, origin.line, "talk '" + id + "' is already defined at " + where};
+                const std::string where =
+                    it->second.file + (it->second.line > 0 ? ":" + std::to_string(it->second.line) : "");
+                *error = TalkSourceError{origin.file, origin.line,
+                                         "talk '" + id + "' is already defined at " + where};
             }
             return false;
         }
-        talks.push_back(TalkData::Builder::Instance().SetID(id).SetListPages(std::move(pages)).BuildTalkData());
+        talks.push_back(
+            TalkData::Builder::Instance().SetID(id).SetListPages(std::move(pages)).BuildTalkData());
         return true;
     };
 
@@ -63,14 +68,17 @@ std::optional<TalkDataSet> BuildTalkSet(const TalkBuildRequest& request, TalkSou
         for (SourceTalk& talk : *read) {
             if (IsFixedPoolId(talk.id)) {
                 if (request.language == TalkLanguage::Japanese)
-                    return fail(input.name, talk.line,
-                                "talk '" + talk.id + "': the Japanese pool Random0..Random101 is the built-in talks");
+                    return fail(
+                        input.name, talk.line,
+                        "talk '" + talk.id + "': the Japanese pool Random0..Random101 is the built-in talks");
                 const int n = talk.id == kRandomFallbackId ? -1 : RandomPoolNumber(talk.id);
                 if (n > TalkDataController::BuiltinTalkLast || n == TalkDataController::BuiltinMissingIndex)
                     return fail(input.name, talk.line,
-                                "talk '" + talk.id + "': the fixed pool holds Random0..Random100 without Random91, "
-                                "and RandomFallback");
-                if (fixed.contains(n)) return fail(input.name, talk.line, "talk '" + talk.id + "' is defined twice");
+                                "talk '" + talk.id +
+                                    "': the fixed pool holds Random0..Random100 without Random91, "
+                                    "and RandomFallback");
+                if (fixed.contains(n))
+                    return fail(input.name, talk.line, "talk '" + talk.id + "' is defined twice");
                 if (!fixedOrigin) fixedOrigin = Origin{input.name, 0};
                 fixed.emplace(n, std::move(talk));
                 continue;
@@ -82,16 +90,20 @@ std::optional<TalkDataSet> BuildTalkSet(const TalkBuildRequest& request, TalkSou
     if (request.language == TalkLanguage::Japanese) {
         TalkDataController controller;
         for (int n = 0; n <= kFixedPoolLast; ++n)
-            if (!add(RandomPoolId(n), controller.GetLocalTalkData(n), Origin{"built-in talks", 0})) return std::nullopt;
+            if (!add(RandomPoolId(n), controller.GetLocalTalkData(n), Origin{"built-in talks", 0}))
+                return std::nullopt;
     } else {
         std::string missing;
         for (int n = -1; n <= TalkDataController::BuiltinTalkLast; ++n)
             if (n != TalkDataController::BuiltinMissingIndex && !fixed.contains(n))
-                missing += (missing.empty() ? "" : ", ") + (n < 0 ? std::string(kRandomFallbackId) : RandomPoolId(n));
+                missing += (missing.empty() ? "" : ", ") +
+                           (n < 0 ? std::string(kRandomFallbackId) : RandomPoolId(n));
         if (!missing.empty())
-            return fail(fixedOrigin ? fixedOrigin->file : "sources", 0, "the fixed random pool lacks " + missing);
+            return fail(fixedOrigin ? fixedOrigin->file : "sources", 0,
+                        "the fixed random pool lacks " + missing);
         for (int n = 0; n <= kFixedPoolLast; ++n) {
-            const bool fallback = n == TalkDataController::BuiltinMissingIndex || n > TalkDataController::BuiltinTalkLast;
+            const bool fallback =
+                n == TalkDataController::BuiltinMissingIndex || n > TalkDataController::BuiltinTalkLast;
             const SourceTalk& source = fixed.at(fallback ? -1 : n);
             if (!add(RandomPoolId(n), ClonePages(source.pages), Origin{fixedOrigin->file, source.line}))
                 return std::nullopt;
@@ -99,7 +111,8 @@ std::optional<TalkDataSet> BuildTalkSet(const TalkBuildRequest& request, TalkSou
     }
 
     if (request.pool) {
-        std::optional<std::vector<SourceTalk>> read = ReadTalkSource(request.pool->text, request.pool->name, error);
+        std::optional<std::vector<SourceTalk>> read =
+            ReadTalkSource(request.pool->text, request.pool->name, error);
         if (!read) return std::nullopt;
         TalkPageMap map;
         for (SourceTalk& talk : *read) map.Add(talk.id, talk.pages);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game/localize/LocalizeData.hpp"
 #include "game/talk/TalkText.hpp"
 
 std::string TalkSourceError::ToString() const {
@@ -11,45 +12,6 @@ std::string TalkSourceError::ToString() const {
 bool IsPageEvent(int value) {
     return value >= 0 && value < ToInt(FukidashiEventType::EV_Count) &&
            !EnumName(static_cast<FukidashiEventType>(value)).empty();
-}
-
-std::vector<std::string> SplitSourceCells(std::string_view line) {
-    std::vector<std::string> cells;
-    std::string cell;
-    bool inQuotes = false, quotePending = false, closedByQuote = false;
-    for (char ch : line) {
-        if (!inQuotes) {
-            if (ch == '"') {
-                inQuotes = true;
-            } else if (ch == ',') {
-                cells.push_back(std::move(cell));
-                cell.clear();
-                closedByQuote = false;
-            } else if (ch == '\n') {
-                break;
-            } else {
-                cell += ch;
-            }
-        } else if (!quotePending) {
-            if (ch == '"')
-                quotePending = true;
-            else
-                cell += ch;
-        } else if (ch == '"') {
-            cell += '"';
-            quotePending = false;
-        } else if (ch == ',') {
-            cells.push_back(std::move(cell));
-            cell.clear();
-            inQuotes = quotePending = false;
-            closedByQuote = true;
-        } else {
-            inQuotes = quotePending = false;
-            closedByQuote = true;
-        }
-    }
-    if (closedByQuote || !cell.empty()) cells.push_back(std::move(cell));
-    return cells;
 }
 
 namespace {
@@ -84,11 +46,12 @@ std::optional<std::vector<SourceTalk>> ReadTalkSource(std::string_view text, std
     };
     for (std::string_view line : SplitLines(text)) {
         ++lineNumber;
-        if (line.empty() || line.front() == '#' || line.find_first_not_of(" \t") == std::string_view::npos) continue;
-        std::vector<std::string> cells = SplitSourceCells(line);
+        if (line.empty() || line.front() == '#' || line.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+        std::vector<std::string> cells = LocalizeData::Split(line);
         if (cells.size() < 3 || cells.size() > 5)
-            return fail("expected ID,Text,Event[,Shape[,AfterEvents]], found " + std::to_string(cells.size()) +
-                        " cells");
+            return fail("expected ID,Text,Event[,Shape[,AfterEvents]], found " +
+                        std::to_string(cells.size()) + " cells");
         const std::string& id = cells[0];
         if (id.empty()) return fail("the talk ID is empty");
         std::string message;
@@ -117,7 +80,8 @@ std::optional<std::vector<SourceTalk>> ReadTalkSource(std::string_view text, std
         if (talks.empty() || talks.back().id != id) {
             auto [it, added] = started.emplace(id, lineNumber);
             if (!added)
-                return fail("talk '" + id + "' starts again; its first run is at line " + std::to_string(it->second));
+                return fail("talk '" + id + "' starts again; its first run is at line " +
+                            std::to_string(it->second));
             talks.push_back(SourceTalk{id, lineNumber, NewPageList()});
         }
         talks.back().pages->push_back(std::move(page));

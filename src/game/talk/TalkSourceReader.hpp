@@ -12,8 +12,8 @@
 //
 //   ID,Text,Event[,Shape[,AfterEvents]]      one page per line, UTF-8
 //
-// Cells are split like the localisation spreadsheet's (a quoted cell may hold
-// commas; "" in it is a quote). Lines starting with # and blank lines are
+// Cells are split like the localisation spreadsheet's (LocalizeData::Split: a quoted cell may
+// hold commas; "" in it is a quote). Lines starting with # and blank lines are
 // skipped. Text keeps `\n` as the two characters (lookups turn them into line
 // breaks). Event is the page's pre-event, Shape its FukidashiShapeType, and
 // AfterEvents space-separated event numbers. Consecutive lines with one ID form
@@ -36,9 +36,6 @@ struct TalkSourceError {
 // The talks of a source in file order; nothing (and *error) on the first fault.
 std::optional<std::vector<SourceTalk>> ReadTalkSource(std::string_view text, std::string_view fileName,
                                                       TalkSourceError* error = nullptr);
-
-// The spreadsheet's quote-aware split of one line into cells.
-std::vector<std::string> SplitSourceCells(std::string_view line);
 
 // True for a value that names a page event (EV_Nothing ... EV_UPDATE30END; 11 is not one).
 bool IsPageEvent(int value);

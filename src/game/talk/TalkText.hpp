@@ -25,7 +25,9 @@ inline void ReplaceAll(std::string& text, std::string_view from, std::string_vie
     text = std::move(out);
 }
 
-inline void ConvertStoredLineBreaks(std::string& text) { ReplaceAll(text, kStoredLineBreak, "\n"); }
+inline void ConvertStoredLineBreaks(std::string& text) {
+    ReplaceAll(text, kStoredLineBreak, "\n");
+}
 
 // The lines of a text: a line ends at "\n", "\r" or "\r\n"; a final terminator
 // does not make an extra empty line.
