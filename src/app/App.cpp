@@ -55,6 +55,15 @@ private:
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
+std::string Milliseconds(Clock::duration d) { return std::to_string(static_cast<int>(Seconds(d) * 1000.0 + 0.5)); }
+
+void LogStartUp(Clock::time_point started, Clock::time_point backendStart, Clock::time_point backendReady,
+                Clock::time_point presented) {
+    tp::Log::Info("First frame presented " + Milliseconds(presented - started) + " ms after start (window " +
+                  Milliseconds(backendReady - backendStart) + " ms, game and first frame " +
+                  Milliseconds(presented - backendReady) + " ms).");
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& options, Clock::time_point started) {
@@ -72,8 +81,10 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
     tp::BackendOptions backendOptions;
     backendOptions.headless = options.headless;
     if (options.size) backendOptions.size = *options.size;
+    const Clock::time_point backendStart = Clock::now();
     auto backend = tp::Backend::Create(backendOptions);
     if (!backend) return kExitFailure;
+    const Clock::time_point backendReady = Clock::now();
     tp::SdlRenderDevice& device = backend->Device();
 
     tp::SystemClock clock;
@@ -124,10 +135,7 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
             device.Present(list);
             presented = true;
             redraw = false;
-            if (device.PresentCount() == 1)
-                tp::Log::Info("First frame presented " +
-                              std::to_string(static_cast<int>(Seconds(Clock::now() - started) * 1000.0 + 0.5)) +
-                              " ms after start.");
+            if (device.PresentCount() == 1) LogStartUp(started, backendStart, backendReady, Clock::now());
         }
         if (script) script->AfterFrame(dt);
         if (paced) {

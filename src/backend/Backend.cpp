@@ -32,6 +32,20 @@ private:
     bool _ok = false;
 };
 
+// Whether a GPU is there to accelerate drawing. Without one, "accelerated"
+// OpenGL is Mesa on the CPU, which starts ~100 ms slower than SDL's software
+// renderer and draws this game's few quads no faster. SDL_RENDER_DRIVER, when
+// set, still chooses.
+bool HasGraphicsDevice() {
+    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); driver != nullptr && *driver != '\0') return true;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+}
+
 std::filesystem::path AssetRoot(const BackendOptions& options) {
     return options.assetRoot.empty() ? Resources::DefaultRoot() : options.assetRoot;
 }
@@ -93,10 +107,16 @@ bool WindowBackend::Open(const BackendOptions& options) {
         Log::Error(std::string("The game window cannot open: ") + SDL_GetError());
         return false;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = nullptr;
+    if (HasGraphicsDevice()) {
+        renderer = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer == nullptr)
+            Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software.");
+    }
     if (renderer == nullptr) {
-        Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software.");
+        // Without a GPU, SDL would still try OpenGL on the CPU to present the
+        // software frames: slower to start and heavier than plain X11 images.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer == nullptr) {
@@ -105,7 +125,7 @@ bool WindowBackend::Open(const BackendOptions& options) {
     }
     _device = std::make_unique<SdlRenderDevice>(_window.get(), renderer, AssetRoot(options));
     Log::Info(std::string("Renderer: ") + _device->RendererName() + (_device->HasVsync() ? " (vsync)" : ""));
-    _mixer = options.sound ? OpenSoundOrSilence(AssetRoot(options)) : std::make_unique<SilentMixer>();
+    _mixer = options.sound ? OpenSoundInBackground(AssetRoot(options)) : std::make_unique<SilentMixer>();
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "engine/sys/Log.hpp"
 
@@ -126,9 +127,45 @@ bool SdlMixer::IsPlaying(VoiceId voice) const {
     return channel >= 0 && Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0;
 }
 
-std::unique_ptr<AudioMixer> OpenSoundOrSilence(const std::filesystem::path& assetRoot) {
-    if (auto mixer = SdlMixer::Open(assetRoot)) return mixer;
-    return std::make_unique<SilentMixer>();
+namespace {
+
+class BackgroundOpenedMixer final : public AudioMixer {
+public:
+    explicit BackgroundOpenedMixer(const std::filesystem::path& assetRoot)
+        : _opening(std::async(std::launch::async, [assetRoot] { return SdlMixer::Open(assetRoot); })) {}
+    ~BackgroundOpenedMixer() override {
+        if (_opening.valid()) _opening.wait();
+    }
+
+    std::shared_ptr<AudioClip> LoadClip(const std::string& path) override { return Ready().LoadClip(path); }
+    VoiceId Play(const AudioClip& clip, bool loop, float pitch, float volume) override {
+        return Ready().Play(clip, loop, pitch, volume);
+    }
+    void Pause(VoiceId voice) override { Ready().Pause(voice); }
+    void Resume(VoiceId voice) override { Ready().Resume(voice); }
+    void Stop(VoiceId voice) override { Ready().Stop(voice); }
+    bool IsPlaying(VoiceId voice) const override { return Ready().IsPlaying(voice); }
+
+private:
+    AudioMixer& Ready() const {
+        if (_mixer == nullptr) {
+            _opened = _opening.get();
+            if (_opened) _mixer = _opened.get();
+            else _mixer = &_silent;
+        }
+        return *_mixer;
+    }
+
+    mutable std::future<std::unique_ptr<SdlMixer>> _opening;
+    mutable std::unique_ptr<SdlMixer> _opened;
+    mutable SilentMixer _silent;
+    mutable AudioMixer* _mixer = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioMixer> OpenSoundInBackground(const std::filesystem::path& assetRoot) {
+    return std::make_unique<BackgroundOpenedMixer>(assetRoot);
 }
 
 }  // namespace tp

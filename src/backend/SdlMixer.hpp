@@ -49,6 +49,9 @@ private:
 };
 
 // The window's sound: SDL_mixer when a sound device opens, otherwise silence.
-std::unique_ptr<AudioMixer> OpenSoundOrSilence(const std::filesystem::path& assetRoot);
+// The device is opened on a helper thread (probing for one can take a tenth of
+// a second on a machine without sound), so the first frame need not wait; the
+// first call that needs sound waits for it. Call after the video is set up.
+std::unique_ptr<AudioMixer> OpenSoundInBackground(const std::filesystem::path& assetRoot);
 
 }  // namespace tp
