@@ -107,8 +107,12 @@ void Startup(benchmark::State& state, bool headless) {
     }
 }
 
-void BM_StartupToFirstFrameHeadless(benchmark::State& state) { Startup(state, true); }
-void BM_StartupToFirstFrameWindow(benchmark::State& state) { Startup(state, false); }
+void BM_StartupToFirstFrameHeadless(benchmark::State& state) {
+    Startup(state, true);
+}
+void BM_StartupToFirstFrameWindow(benchmark::State& state) {
+    Startup(state, false);
+}
 
 BENCHMARK(BM_StartupToFirstFrameHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartupToFirstFrameWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -24,7 +24,9 @@ constexpr double kMaxFrameTime = 0.1;
 
 volatile std::sig_atomic_t g_interrupted = 0;
 
-void OnSignal(int) { g_interrupted = 1; }
+void OnSignal(int) {
+    g_interrupted = 1;
+}
 
 class AppScriptHost final : public ScriptHost {
 public:
@@ -53,9 +55,13 @@ private:
     std::filesystem::path _folder;
 };
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
-std::string Milliseconds(Clock::duration d) { return std::to_string(static_cast<int>(Seconds(d) * 1000.0 + 0.5)); }
+std::string Milliseconds(Clock::duration d) {
+    return std::to_string(static_cast<int>(Seconds(d) * 1000.0 + 0.5));
+}
 
 void LogStartUp(Clock::time_point started, Clock::time_point backendStart, Clock::time_point backendReady,
                 Clock::time_point presented) {

@@ -48,7 +48,8 @@ std::string UsageText() {
            "  --script FILE         run the commands of FILE (wait S, tap X Y, press X Y, release X Y,\n"
            "                        key space|enter|escape, clock +S|-S, screenshot NAME, quit)\n"
            "  --screenshot-dir DIR  where screenshots go (default: ./screenshots)\n"
-           "  --size WxH            window size in points, or the headless screen in pixels (default 450x800)\n"
+           "  --size WxH            window size in points, or the headless screen in pixels (default "
+           "450x800)\n"
            "  --preview-talk ID     play only that talk\n"
            "  --help                show this text\n";
 }
@@ -73,9 +74,12 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
         } else if (arg == "--lang") {
             const auto v = value();
             if (!v) return missing();
-            if (*v == "ja") o.language = 22;
-            else if (*v == "en") o.language = 10;
-            else return Concat("--lang takes ja or en, not \"", *v, "\"");
+            if (*v == "ja")
+                o.language = 22;
+            else if (*v == "en")
+                o.language = 10;
+            else
+                return Concat("--lang takes ja or en, not \"", *v, "\"");
         } else if (arg == "--fixed-dt") {
             const auto v = value();
             if (!v) return missing();

@@ -42,8 +42,8 @@ std::optional<double> Number(std::string_view word) {
 bool IsSafeName(std::string_view name) {
     if (name.empty() || name.front() == '.') return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == '.';
         if (!ok) return false;
     }
     return true;
@@ -84,10 +84,14 @@ std::variant<ScriptCommand, std::string> ParseLine(const std::vector<std::string
     if (verb == "key") {
         if (auto e = expect(1, "a key name (space, enter, escape)")) return *e;
         command.kind = Kind::Key;
-        if (words[1] == "space") command.key = ScriptCommand::KeyName::Space;
-        else if (words[1] == "enter") command.key = ScriptCommand::KeyName::Enter;
-        else if (words[1] == "escape") command.key = ScriptCommand::KeyName::Escape;
-        else return Concat("unknown key \"", words[1], "\" (space, enter, escape)");
+        if (words[1] == "space")
+            command.key = ScriptCommand::KeyName::Space;
+        else if (words[1] == "enter")
+            command.key = ScriptCommand::KeyName::Enter;
+        else if (words[1] == "escape")
+            command.key = ScriptCommand::KeyName::Escape;
+        else
+            return Concat("unknown key \"", words[1], "\" (space, enter, escape)");
         return command;
     }
     if (verb == "clock") {
@@ -133,11 +137,13 @@ std::variant<Script, ScriptError> ParseScript(std::string_view text, const std::
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         const auto words = Words(line);
         if (words.empty()) continue;
         auto parsed = ParseLine(words);
-        if (auto* reason = std::get_if<std::string>(&parsed)) return ScriptError{fileName, lineNumber, *reason};
+        if (auto* reason = std::get_if<std::string>(&parsed))
+            return ScriptError{fileName, lineNumber, *reason};
         ScriptCommand command = std::get<ScriptCommand>(std::move(parsed));
         command.line = lineNumber;
         script.commands.push_back(std::move(command));

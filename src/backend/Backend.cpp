@@ -37,7 +37,8 @@ private:
 // renderer and draws this game's few quads no faster. SDL_RENDER_DRIVER, when
 // set, still chooses.
 bool HasGraphicsDevice() {
-    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); driver != nullptr && *driver != '\0') return true;
+    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); driver != nullptr && *driver != '\0')
+        return true;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
         const std::string name = entry.path().filename().string();
@@ -109,7 +110,8 @@ bool WindowBackend::Open(const BackendOptions& options) {
     }
     SDL_Renderer* renderer = nullptr;
     if (HasGraphicsDevice()) {
-        renderer = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer =
+            SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer == nullptr)
             Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software.");
     }
@@ -123,7 +125,7 @@ bool WindowBackend::Open(const BackendOptions& options) {
         Log::Error(std::string("The game window has no renderer: ") + SDL_GetError());
         return false;
     }
-    _device = std::make_unique<SdlRenderDevice>(_window.get(), renderer, AssetRoot(options));
+    _device = std::make_unique<SdlRenderDevice>(renderer, AssetRoot(options));
     Log::Info(std::string("Renderer: ") + _device->RendererName() + (_device->HasVsync() ? " (vsync)" : ""));
     _mixer = options.sound ? OpenSoundInBackground(AssetRoot(options)) : std::make_unique<SilentMixer>();
     return true;
@@ -148,20 +150,29 @@ WindowEvents WindowBackend::PumpEvents(InputSnapshot& input) {
     WindowEvents result;
     const Vec2 scale = PixelsPerPoint();
     const Vec2 pixels = _device->PixelSize();
-    auto point = [&](int x, int y) { return Vec2{static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y}; };
+    auto point = [&](int x, int y) {
+        return Vec2{static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y};
+    };
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
-            case SDL_QUIT: result.quit = true; break;
+            case SDL_QUIT:
+                result.quit = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: result.quit = true; break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        result.quit = true;
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_DISPLAY_CHANGED: result.redraw = true; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                        result.redraw = true;
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -188,13 +199,21 @@ WindowEvents WindowBackend::PumpEvents(InputSnapshot& input) {
                 switch (e.key.keysym.sym) {
                     case SDLK_SPACE:
                     case SDLK_RETURN:
-                    case SDLK_KP_ENTER: _pointer.Queue({PointerEvent::Kind::KeyTap, {}, 0}); break;
-                    case SDLK_ESCAPE: _pointer.Queue({PointerEvent::Kind::Escape, {}, 0}); break;
-                    case SDLK_F11: ToggleFullScreen(); break;
-                    default: break;
+                    case SDLK_KP_ENTER:
+                        _pointer.Queue({PointerEvent::Kind::KeyTap, {}, 0});
+                        break;
+                    case SDLK_ESCAPE:
+                        _pointer.Queue({PointerEvent::Kind::Escape, {}, 0});
+                        break;
+                    case SDLK_F11:
+                        ToggleFullScreen();
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     _pointer.BuildFrame(input, pixels.y);

@@ -68,15 +68,20 @@ std::optional<FontFace> FontLocator::FindDefault(std::string* warning) {
         // fontconfig always answers with some font; a pattern that names a family must get that family.
         Pattern pattern = ParsePattern(env);
         const std::string family = pattern ? GetString(pattern.get(), FC_FAMILY) : std::string();
-        auto accept = [&](FcPattern* match, const FontFace&) { return family.empty() || HasFamily(match, family); };
+        auto accept = [&](FcPattern* match, const FontFace&) {
+            return family.empty() || HasFamily(match, family);
+        };
         if (auto face = Match(std::move(pattern), accept)) return face;
-        const std::string message = std::string("TIMEPARCEL_FONT=") + env +
-                                    " names no font; using the system's Japanese font.";
-        if (warning != nullptr) *warning = message;
-        else Log::Warning(message);
+        const std::string message =
+            std::string("TIMEPARCEL_FONT=") + env + " names no font; using the system's Japanese font.";
+        if (warning != nullptr)
+            *warning = message;
+        else
+            Log::Warning(message);
     }
     if (auto face = FindFamily("Noto Sans CJK JP")) return face;
-    if (auto face = Match(ParsePattern(":lang=ja"), [](FcPattern* p, const FontFace&) { return CoversJapanese(p); }))
+    if (auto face =
+            Match(ParsePattern(":lang=ja"), [](FcPattern* p, const FontFace&) { return CoversJapanese(p); }))
         return face;
     return std::nullopt;
 }

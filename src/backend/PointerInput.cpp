@@ -44,7 +44,8 @@ bool PointerInput::Apply(const PointerEvent& e, InputSnapshot& input) {
             return true;
         case Kind::FingerDown: {
             auto it = _fingers.find(e.finger);
-            if (it != _fingers.end()) return !it->second.touchedThisFrame;  // a lifted finger comes back next frame
+            if (it != _fingers.end())
+                return !it->second.touchedThisFrame;  // a lifted finger comes back next frame
             Finger f;
             f.id = FreeFingerId();
             f.position = f.framePosition = e.position;

@@ -20,13 +20,13 @@ void MarkKeyTap(Snapshot& input) {
 // One input event of the window, already in window pixels (origin top left, y down).
 struct PointerEvent {
     enum class Kind : std::uint8_t {
-        MouseDown,   // primary button
+        MouseDown,  // primary button
         MouseUp,
         MouseMove,
         FingerDown,
         FingerUp,
         FingerMove,
-        KeyTap,      // Space or Enter: a press and release at the pointer
+        KeyTap,  // Space or Enter: a press and release at the pointer
         Escape,
     };
     Kind kind = Kind::MouseMove;
@@ -50,8 +50,8 @@ public:
 private:
     struct Finger {
         int id = 0;
-        Vec2 position;          // top-left origin
-        Vec2 framePosition;     // where it was at the end of the previous frame
+        Vec2 position;       // top-left origin
+        Vec2 framePosition;  // where it was at the end of the previous frame
         TouchPhase phase = TouchPhase::Began;
         bool touchedThisFrame = false;
     };

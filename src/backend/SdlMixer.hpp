@@ -20,8 +20,10 @@ namespace tp {
 // all are busy. Pitch is not supported by SDL_mixer and is ignored.
 class SdlMixer final : public AudioMixer {
 public:
-    // Opens the sound device; nothing (with a log line) when there is none.
-    static std::unique_ptr<SdlMixer> Open(const std::filesystem::path& assetRoot);
+    // Opens the sound device; nothing when there is none, with a log line (or
+    // the line in `problem` when given, for an opening on another thread).
+    static std::unique_ptr<SdlMixer> Open(const std::filesystem::path& assetRoot,
+                                          std::string* problem = nullptr);
     ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
@@ -42,8 +44,8 @@ private:
 
     Resources _resources;
     std::map<std::string, std::shared_ptr<AudioClip>> _clips;
-    std::vector<Mix_Chunk*> _chunks;       // by clip handle - 1; owned
-    std::vector<VoiceId> _channelVoice;    // the voice each channel last started
+    std::vector<Mix_Chunk*> _chunks;     // by clip handle - 1; owned
+    std::vector<VoiceId> _channelVoice;  // the voice each channel last started
     std::unordered_map<VoiceId, int> _voiceChannel;
     VoiceId _nextVoice = 1;
 };

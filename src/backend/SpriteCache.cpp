@@ -29,8 +29,8 @@ std::optional<float> ParseNumber(std::string_view text) {
 std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
     std::size_t pos = 0;
     while ((pos = tag.find(name, pos)) != std::string_view::npos) {
-        const bool boundary = pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' ||
-                                          tag[pos - 1] == '\r');
+        const bool boundary = pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\n' ||
+                                          tag[pos - 1] == '\t' || tag[pos - 1] == '\r');
         std::size_t p = pos + name.size();
         while (p < tag.size() && tag[p] == ' ') ++p;
         if (boundary && p < tag.size() && tag[p] == '=') {
@@ -100,7 +100,8 @@ SpriteCache::Entry& SpriteCache::Load(std::string_view path) {
         auto text = ReadWholeFile(*file);
         auto size = text ? ParseSvgSize(*text) : std::nullopt;
         if (!size) {
-            Log::Warning("Picture " + file->string() + " is not an SVG document with a size; it is not drawn.");
+            Log::Warning("Picture " + file->string() +
+                         " is not an SVG document with a size; it is not drawn.");
             return entry;
         }
         entry.svg = true;
@@ -112,7 +113,8 @@ SpriteCache::Entry& SpriteCache::Load(std::string_view path) {
     sdl::Surface surface(IMG_Load(file->c_str()));
     sdl::Texture texture(surface ? SDL_CreateTextureFromSurface(_renderer, surface.get()) : nullptr);
     if (!texture) {
-        Log::Warning("Picture " + file->string() + " cannot be read (" + IMG_GetError() + "); it is not drawn.");
+        Log::Warning("Picture " + file->string() + " cannot be read (" + IMG_GetError() +
+                     "); it is not drawn.");
         return entry;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -175,7 +177,8 @@ void SpriteCache::EndFrame() {
     ++_frame;
     if (_frame % 60 != 0) return;
     for (auto& [path, entry] : _entries)
-        std::erase_if(entry.rasters, [&](const auto& r) { return _frame - r.second.lastUse > kRasterIdleFrames; });
+        std::erase_if(entry.rasters,
+                      [&](const auto& r) { return _frame - r.second.lastUse > kRasterIdleFrames; });
 }
 
 }  // namespace tp

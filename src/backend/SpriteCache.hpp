@@ -23,7 +23,7 @@ class SpriteCache {
 public:
     struct Picture {
         SDL_Texture* texture = nullptr;
-        int width = 0;   // texture pixels
+        int width = 0;  // texture pixels
         int height = 0;
     };
 
@@ -53,7 +53,7 @@ private:
         bool available = false;
         bool svg = false;
         Vec2 natural;
-        std::string svgText;            // SVG source, kept to rasterise again
+        std::string svgText;  // SVG source, kept to rasterise again
         sdl::Texture pngTexture;
         Picture png;
         std::map<int, Raster> rasters;  // SVG rasters by width

@@ -48,8 +48,8 @@ protected:
     }
     // A headless run of the script with its own data and screenshot folders.
     int RunScript(const fs::path& script, const fs::path& shots, std::vector<std::string> more = {}) {
-        std::vector<std::string> args{"--headless", "--data-dir", (dir / "D").string(), "--script", script.string(),
-                                      "--screenshot-dir", shots.string()};
+        std::vector<std::string> args{"--headless",    "--data-dir",       (dir / "D").string(), "--script",
+                                      script.string(), "--screenshot-dir", shots.string()};
         args.insert(args.end(), more.begin(), more.end());
         return Run(args);
     }

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "backend/SpriteCache.hpp"
 #include "BackendTestSupport.hpp"
+#include "backend/SpriteCache.hpp"
 #include "engine/sys/Log.hpp"
 
 namespace tp::testing {
@@ -36,7 +36,8 @@ TEST_F(HeadlessRender, SolidRectCoversExactlyItsPixels) {
 }
 
 TEST_F(HeadlessRender, TranslucentRectBlendsOverWhatIsBelow) {
-    const PixelImage image = Draw({RectCommand({0, 0, 100, 100}, kWhite), RectCommand({0, 0, 50, 100}, {1, 0, 0, 0.5f})});
+    const PixelImage image =
+        Draw({RectCommand({0, 0, 100, 100}, kWhite), RectCommand({0, 0, 50, 100}, {1, 0, 0, 0.5f})});
     EXPECT_TRUE(ColorNear(image, 25, 50, {1, 0.5f, 0.5f, 1}));
     EXPECT_TRUE(ColorNear(image, 75, 50, kWhite));
 }
@@ -121,7 +122,7 @@ TEST_F(HeadlessRender, HorizontalFillCutsThePictureWithoutSquashingIt) {
     quads.fill = FillMethod::Horizontal;
     quads.fillAmount = 0.5f;
     const PixelImage image = Draw({quads});
-    EXPECT_TRUE(ColorNear(image, 30, 10, kRed));    // still the red quarter, not the green one squeezed in
+    EXPECT_TRUE(ColorNear(image, 30, 10, kRed));  // still the red quarter, not the green one squeezed in
     EXPECT_TRUE(ColorNear(image, 60, 10, kBlack));
 }
 
@@ -191,7 +192,7 @@ TEST_F(HeadlessRender, ClipsNestByIntersectionAndPopBack) {
 
     image = Draw({ClipCommand({20, 20, 40, 40}), ClipCommand({40, 40, 40, 40}), everywhere, PopCommand(),
                   RectCommand({0, 0, 100, 100}, kBlue), PopCommand(), RectCommand({90, 90, 10, 10}, kGreen)});
-    EXPECT_TRUE(ColorNear(image, 50, 50, kBlue));   // the inner red was drawn over by the outer clip's blue
+    EXPECT_TRUE(ColorNear(image, 50, 50, kBlue));  // the inner red was drawn over by the outer clip's blue
     EXPECT_TRUE(ColorNear(image, 25, 25, kBlue));
     EXPECT_TRUE(ColorNear(image, 70, 70, kBlack));  // outside the outer clip
     EXPECT_TRUE(ColorNear(image, 95, 95, kGreen));  // no clip left after the pops
@@ -271,7 +272,8 @@ TEST_F(HeadlessRender, TextLineDrawsLitPixelsInItsColour) {
 }
 
 TEST_F(HeadlessRender, ScreenshotIsAPngOfTheScreen) {
-    const auto file = std::filesystem::temp_directory_path() / ("tp-shot-" + std::to_string(::getpid()) + ".png");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("tp-shot-" + std::to_string(::getpid()) + ".png");
     Draw({RectCommand({0, 0, 50, 50}, kRed)});
     ASSERT_TRUE(Device().SaveScreenshot(file.string()));
     std::ifstream in(file, std::ios::binary);
@@ -279,7 +281,8 @@ TEST_F(HeadlessRender, ScreenshotIsAPngOfTheScreen) {
     in.read(header.data(), 24);
     EXPECT_EQ(header.substr(1, 3), "PNG");
     auto be32 = [&](std::size_t at) {
-        return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+        return (static_cast<unsigned char>(header[at]) << 24) |
+               (static_cast<unsigned char>(header[at + 1]) << 16) |
                (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
     };
     EXPECT_EQ(be32(16), 100);
