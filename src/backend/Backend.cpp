@@ -185,6 +185,12 @@ WindowEvents WindowBackend::PumpEvents(InputSnapshot& input) {
             case SDL_MOUSEMOTION:
                 _pointer.Queue({PointerEvent::Kind::MouseMove, point(e.motion.x, e.motion.y), 0});
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                _pointer.Queue(
+                    {PointerEvent::Kind::Wheel, {e.wheel.preciseX * sign, e.wheel.preciseY * sign}, 0});
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {

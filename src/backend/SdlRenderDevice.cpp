@@ -85,6 +85,16 @@ std::vector<Vec2> RadialOutline(float amount, int origin, bool clockwise) {
     return outline;
 }
 
+// A top-to-bottom mirror, for a draw list that carries one (the engine's
+// commands gain `flipY` with the scene's mirrored sprites).
+template <class Command>
+bool FlipY(const Command& command) {
+    if constexpr (requires { command.flipY; })
+        return command.flipY;
+    else
+        return false;
+}
+
 }  // namespace
 
 Color PixelImage::At(int x, int y) const {
@@ -274,6 +284,7 @@ void SdlRenderDevice::DrawImage(const DrawCommand& command) {
         _sprites->Get(command.sprite, command.dest.width, command.dest.height);
     if (picture == nullptr) return;
     const SDL_Color tint = ToSdl(command.color);
+    const bool flipY = FlipY(command);
 
     if (command.fill == FillMethod::Radial360 && amount < 1.0f) {
         // Vertex colours carry the tint; the texture's own modulation stays neutral.
@@ -284,7 +295,8 @@ void SdlRenderDevice::DrawImage(const DrawCommand& command) {
         std::vector<SDL_Vertex> vertices;
         vertices.reserve(outline.size());
         for (const Vec2& p : outline)
-            vertices.push_back({box(p.x, p.y), tint, {command.flipX ? 1.0f - p.x : p.x, p.y}});
+            vertices.push_back(
+                {box(p.x, p.y), tint, {command.flipX ? 1.0f - p.x : p.x, flipY ? 1.0f - p.y : p.y}});
         std::vector<int> indices;
         for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
             indices.insert(indices.end(), {0, i, i + 1});
@@ -308,15 +320,17 @@ void SdlRenderDevice::DrawImage(const DrawCommand& command) {
     }
     const float su0 = command.flipX ? 1.0f - u1 : u0;
     const float su1 = command.flipX ? 1.0f - u0 : u1;
+    const float sv0 = flipY ? 1.0f - v1 : v0;
+    const float sv1 = flipY ? 1.0f - v0 : v1;
     const SDL_Rect src{static_cast<int>(std::lround(su0 * picture->width)),
-                       static_cast<int>(std::lround(v0 * picture->height)),
+                       static_cast<int>(std::lround(sv0 * picture->height)),
                        std::max(1, static_cast<int>(std::lround((su1 - su0) * picture->width))),
-                       std::max(1, static_cast<int>(std::lround((v1 - v0) * picture->height)))};
+                       std::max(1, static_cast<int>(std::lround((sv1 - sv0) * picture->height)))};
     const Rect& d = command.dest;
     const Rect part{d.x + u0 * d.width, d.y + v0 * d.height, (u1 - u0) * d.width, (v1 - v0) * d.height};
     SDL_SetTextureColorMod(picture->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture->texture, tint.a);
-    if (command.rotationDegrees == 0.0f && !command.flipX) {
+    if (command.rotationDegrees == 0.0f && !command.flipX && !flipY) {
         const SDL_Rect dst = Snap(part);
         SDL_RenderCopy(_renderer, picture->texture, &src, &dst);
         return;
@@ -324,8 +338,9 @@ void SdlRenderDevice::DrawImage(const DrawCommand& command) {
     const SDL_FRect dst{part.x, part.y, part.width, part.height};
     const SDL_FPoint center{d.x + command.pivot.x * d.width - part.x,
                             d.y + command.pivot.y * d.height - part.y};
+    const int flip = (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_renderer, picture->texture, &src, &dst, command.rotationDegrees, &center,
-                      command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderDevice::DrawText(const DrawCommand& command) {

@@ -334,3 +334,33 @@ TEST(SvgSize, RasterWidthsStepUpInFewSizes) {
 
 }  // namespace
 }  // namespace tp::testing
+
+namespace tp::testing {
+namespace {
+
+// Mirrors the picture top to bottom where the draw list has the flag.
+template <class Command>
+bool SetFlipY(Command& command) {
+    if constexpr (requires { command.flipY = true; }) {
+        command.flipY = true;
+        return true;
+    } else {
+        return false;
+    }
+}
+
+TEST_F(HeadlessRender, FlipYMirrorsTopToBottomAlsoUnderAFill) {
+    DrawCommand quads = ImageCommand("Images/Test/Quads", {10, 10, 80, 80});
+    if (!SetFlipY(quads)) GTEST_SKIP() << "this draw list has no flipY";
+    PixelImage image = Draw({quads});
+    EXPECT_TRUE(ColorNear(image, 20, 80, kRed));
+    EXPECT_TRUE(ColorNear(image, 20, 20, kBlue));
+    quads.fill = FillMethod::Vertical;  // the bottom half stays, showing the mirrored top of the picture
+    quads.fillAmount = 0.5f;
+    image = Draw({quads});
+    EXPECT_TRUE(ColorNear(image, 20, 80, kRed));
+    EXPECT_TRUE(ColorNear(image, 20, 20, kBlack));
+}
+
+}  // namespace
+}  // namespace tp::testing
