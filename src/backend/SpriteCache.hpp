@@ -29,7 +29,7 @@ public:
 
     SpriteCache(SDL_Renderer* renderer, std::filesystem::path assetRoot);
 
-    // SVG: its size in its own units (width/height, else the viewBox); PNG: pixels.
+    // SVG: its size in its own units (the viewBox, else width and height); PNG: pixels.
     std::optional<Vec2> NaturalSize(std::string_view path);
     // A texture for drawing the picture over a box of that many pixels; nullptr when missing.
     const Picture* Get(std::string_view path, float pixelWidth, float pixelHeight);
@@ -68,8 +68,8 @@ private:
     int _rasterCount = 0;
 };
 
-// The size an SVG document declares: width and height in px (or plain numbers),
-// else its viewBox. Nothing when neither is readable.
+// The size an SVG document declares in its own units: its viewBox, else width
+// and height in px (or plain numbers). Nothing when neither is readable.
 std::optional<Vec2> ParseSvgSize(std::string_view svg);
 
 }  // namespace tp

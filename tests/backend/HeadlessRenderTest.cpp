@@ -235,6 +235,11 @@ TEST_F(HeadlessRender, SpriteSizeIsThePicturesOwnSize) {
     EXPECT_EQ(Device().SpriteSize("Images/Test/Quads"), (Vec2{8, 8}));
     EXPECT_EQ(Device().SpriteSize("Images/Test/Halves"), (Vec2{20, 10}));
     EXPECT_EQ(Device().SpriteSize("Images/Test/ViewBoxOnly"), (Vec2{30, 15}));
+    const auto centimetres = Device().SpriteSize("Images/Test/Centimetres");  // read by the SVG reader itself
+    ASSERT_TRUE(centimetres);
+    EXPECT_NEAR(centimetres->x / centimetres->y, 2.0f, 0.05f);
+    EXPECT_EQ(LitPixels(Draw({ImageCommand("Images/Test/Centimetres", {0, 0, 40, 20})}), {0, 0, 100, 100}),
+              800);
 }
 
 TEST_F(HeadlessRender, MissingOrBrokenPicturesDrawNothingAndWarnOncePerPath) {
@@ -301,7 +306,9 @@ TEST(SvgSize, ReadsTheDeclaredSize) {
     };
     const Case cases[] = {
         {R"(<svg width="20" height="10">)", Vec2{20, 10}},
-        {R"(<svg width='20px' height='10px' viewBox='0 0 40 20'>)", Vec2{20, 10}},
+        {R"(<svg width='20px' height='10px' viewBox='0 0 40 20'>)", Vec2{40, 20}},
+        {R"(<svg width="20px" height="10px" viewBox="broken">)", Vec2{20, 10}},
+        {R"(<svg width="2cm" height="1cm">)", std::nullopt},
         {R"(<?xml version="1.0"?><svg xmlns="x" viewBox="0 0 30 15">)", Vec2{30, 15}},
         {R"(<svg width="100%" height="100%" viewBox="0,0,64,32">)", Vec2{64, 32}},
         {R"(<svg stroke-width="3" viewBox="0 0 5 6">)", Vec2{5, 6}},
