@@ -71,6 +71,12 @@ private:
 class WindowBackend final : public Backend {
 public:
     WindowBackend() = default;
+    ~WindowBackend() override {
+        // Sound and textures go before the window they belong to.
+        _mixer.reset();
+        _device.reset();
+        _window.reset();
+    }
     bool Open(const BackendOptions& options);
     SdlRenderDevice& Device() override { return *_device; }
     AudioMixer& Audio() override { return *_mixer; }
@@ -83,16 +89,9 @@ private:
 
     SdlCore _core{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
     sdl::Window _window;
-    std::unique_ptr<SdlRenderDevice> _device;  // before the window goes
+    std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<AudioMixer> _mixer;
     PointerInput _pointer;
-
-public:
-    ~WindowBackend() override {
-        _mixer.reset();
-        _device.reset();
-        _window.reset();
-    }
 };
 
 bool WindowBackend::Open(const BackendOptions& options) {
