@@ -5,6 +5,15 @@
 
 namespace {
 
+// Joins the parts of a message. (Chains of std::string operator+ trip a false
+// -Wrestrict of GCC 12 at -O3.)
+template <class... Parts>
+std::string Concat(const Parts&... parts) {
+    std::string out;
+    (out.append(std::string_view(parts)), ...);
+    return out;
+}
+
 template <class T>
 std::optional<T> ParseWhole(std::string_view text) {
     T value{};
@@ -39,7 +48,8 @@ std::string UsageText() {
            "  --script FILE         run the commands of FILE (wait S, tap X Y, press X Y, release X Y,\n"
            "                        key space|enter|escape, clock +S|-S, screenshot NAME, quit)\n"
            "  --screenshot-dir DIR  where screenshots go (default: ./screenshots)\n"
-           "  --size WxH            window size in points, or the headless screen in pixels (default 450x800)\n"
+           "  --size WxH            window size in points, or the headless screen in pixels (default "
+           "450x800)\n"
            "  --preview-talk ID     play only that talk\n"
            "  --help                show this text\n";
 }
@@ -52,7 +62,7 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
             if (i + 1 >= args.size()) return std::nullopt;
             return args[++i];
         };
-        auto missing = [&] { return std::string(arg) + " needs a value"; };
+        auto missing = [&] { return Concat(arg, " needs a value"); };
         if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--headless") {
@@ -64,21 +74,24 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
         } else if (arg == "--lang") {
             const auto v = value();
             if (!v) return missing();
-            if (*v == "ja") o.language = 22;
-            else if (*v == "en") o.language = 10;
-            else return "--lang takes ja or en, not \"" + std::string(*v) + "\"";
+            if (*v == "ja")
+                o.language = 22;
+            else if (*v == "en")
+                o.language = 10;
+            else
+                return Concat("--lang takes ja or en, not \"", *v, "\"");
         } else if (arg == "--fixed-dt") {
             const auto v = value();
             if (!v) return missing();
             const auto dt = ParseWhole<double>(*v);
             if (!dt || !std::isfinite(*dt) || *dt <= 0.0 || *dt > 1.0)
-                return "--fixed-dt takes seconds above 0 and at most 1, not \"" + std::string(*v) + "\"";
+                return Concat("--fixed-dt takes seconds above 0 and at most 1, not \"", *v, "\"");
             o.fixedDt = *dt;
         } else if (arg == "--seed") {
             const auto v = value();
             if (!v) return missing();
             const auto seed = ParseWhole<std::uint64_t>(*v);
-            if (!seed) return "--seed takes a whole number, not \"" + std::string(*v) + "\"";
+            if (!seed) return Concat("--seed takes a whole number, not \"", *v, "\"");
             o.seed = *seed;
         } else if (arg == "--script") {
             const auto v = value();
@@ -92,14 +105,14 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
             const auto v = value();
             if (!v) return missing();
             const auto size = ParseSize(*v);
-            if (!size) return "--size takes WxH (16..16384 each), not \"" + std::string(*v) + "\"";
+            if (!size) return Concat("--size takes WxH (16..16384 each), not \"", *v, "\"");
             o.size = *size;
         } else if (arg == "--preview-talk") {
             const auto v = value();
             if (!v || v->empty()) return missing();
             o.previewTalk = std::string(*v);
         } else {
-            return "unknown option \"" + std::string(arg) + "\"";
+            return Concat("unknown option \"", arg, "\"");
         }
     }
     return o;

@@ -15,11 +15,11 @@ struct AppOptions {
     std::optional<std::filesystem::path> dataDir;  // else the user's data folder
     std::optional<int> language;                   // platform language number (--lang ja|en)
     bool headless = false;
-    std::optional<double> fixedDt;                 // seconds of game time per frame
+    std::optional<double> fixedDt;  // seconds of game time per frame
     std::optional<std::uint64_t> seed;
     std::optional<std::filesystem::path> script;
     std::filesystem::path screenshotDir = "screenshots";
-    std::optional<tp::Vec2> size;                  // window points, or headless pixels
+    std::optional<tp::Vec2> size;  // window points, or headless pixels
     std::optional<std::string> previewTalk;
     bool help = false;
 };

@@ -9,6 +9,15 @@
 
 namespace {
 
+// Joins the parts of a message. (Chains of std::string operator+ trip a false
+// -Wrestrict of GCC 12 at -O3.)
+template <class... Parts>
+std::string Concat(const Parts&... parts) {
+    std::string out;
+    (out.append(std::string_view(parts)), ...);
+    return out;
+}
+
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
@@ -33,8 +42,8 @@ std::optional<double> Number(std::string_view word) {
 bool IsSafeName(std::string_view name) {
     if (name.empty() || name.front() == '.') return false;
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                        c == '-' || c == '.';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == '.';
         if (!ok) return false;
     }
     return true;
@@ -48,14 +57,14 @@ std::variant<ScriptCommand, std::string> ParseLine(const std::vector<std::string
     const std::size_t args = words.size() - 1;
     auto expect = [&](std::size_t n, const char* form) -> std::optional<std::string> {
         if (args == n) return std::nullopt;
-        return "\"" + std::string(verb) + "\" takes " + form + ", got " + std::to_string(args) + " argument" +
-               (args == 1 ? "" : "s");
+        return Concat("\"", verb, "\" takes ", form, ", got ", std::to_string(args), " argument",
+                      args == 1 ? "" : "s");
     };
     if (verb == "wait") {
         if (auto e = expect(1, "one number of seconds")) return *e;
         const auto s = Number(words[1]);
-        if (!s) return "\"" + std::string(words[1]) + "\" is not a number of seconds";
-        if (*s < 0) return "cannot wait a negative time (" + std::string(words[1]) + ")";
+        if (!s) return Concat("\"", words[1], "\" is not a number of seconds");
+        if (*s < 0) return Concat("cannot wait a negative time (", words[1], ")");
         command.kind = Kind::Wait;
         command.seconds = *s;
         return command;
@@ -64,11 +73,10 @@ std::variant<ScriptCommand, std::string> ParseLine(const std::vector<std::string
         if (auto e = expect(2, "X and Y in canvas units")) return *e;
         const auto x = Number(words[1]);
         const auto y = Number(words[2]);
-        if (!x || !y) return "\"" + std::string(!x ? words[1] : words[2]) + "\" is not a coordinate";
+        if (!x || !y) return Concat("\"", !x ? words[1] : words[2], "\" is not a coordinate");
         const tp::Vec2 size = tp::kCanvasReferenceSize;
         if (*x < 0 || *x > size.x || *y < 0 || *y > size.y)
-            return "(" + std::string(words[1]) + ", " + std::string(words[2]) +
-                   ") is outside the canvas (0..360 x 0..640)";
+            return Concat("(", words[1], ", ", words[2], ") is outside the canvas (0..360 x 0..640)");
         command.kind = verb == "tap" ? Kind::Tap : verb == "press" ? Kind::Press : Kind::Release;
         command.point = {static_cast<float>(*x), static_cast<float>(*y)};
         return command;
@@ -76,10 +84,14 @@ std::variant<ScriptCommand, std::string> ParseLine(const std::vector<std::string
     if (verb == "key") {
         if (auto e = expect(1, "a key name (space, enter, escape)")) return *e;
         command.kind = Kind::Key;
-        if (words[1] == "space") command.key = ScriptCommand::KeyName::Space;
-        else if (words[1] == "enter") command.key = ScriptCommand::KeyName::Enter;
-        else if (words[1] == "escape") command.key = ScriptCommand::KeyName::Escape;
-        else return "unknown key \"" + std::string(words[1]) + "\" (space, enter, escape)";
+        if (words[1] == "space")
+            command.key = ScriptCommand::KeyName::Space;
+        else if (words[1] == "enter")
+            command.key = ScriptCommand::KeyName::Enter;
+        else if (words[1] == "escape")
+            command.key = ScriptCommand::KeyName::Escape;
+        else
+            return Concat("unknown key \"", words[1], "\" (space, enter, escape)");
         return command;
     }
     if (verb == "clock") {
@@ -87,7 +99,7 @@ std::variant<ScriptCommand, std::string> ParseLine(const std::vector<std::string
         const std::string_view shift = words[1];
         const auto s = Number(shift);
         if (!s || (shift.front() != '+' && shift.front() != '-'))
-            return "\"" + std::string(shift) + "\" is not a clock move (+S or -S seconds)";
+            return Concat("\"", shift, "\" is not a clock move (+S or -S seconds)");
         command.kind = Kind::Clock;
         command.seconds = *s;
         return command;
@@ -95,7 +107,7 @@ std::variant<ScriptCommand, std::string> ParseLine(const std::vector<std::string
     if (verb == "screenshot") {
         if (auto e = expect(1, "one name")) return *e;
         if (!IsSafeName(words[1]))
-            return "\"" + std::string(words[1]) + "\" is not a screenshot name (letters, digits, _ - . only)";
+            return Concat("\"", words[1], "\" is not a screenshot name (letters, digits, _ - . only)");
         command.kind = Kind::Screenshot;
         command.name = std::string(words[1]);
         return command;
@@ -105,14 +117,14 @@ std::variant<ScriptCommand, std::string> ParseLine(const std::vector<std::string
         command.kind = Kind::Quit;
         return command;
     }
-    return "unknown command \"" + std::string(verb) + "\"";
+    return Concat("unknown command \"", verb, "\"");
 }
 
 }  // namespace
 
 std::string ScriptError::Message() const {
-    if (line <= 0) return file + ": " + reason;
-    return file + ":" + std::to_string(line) + ": " + reason;
+    if (line <= 0) return Concat(file, ": ", reason);
+    return Concat(file, ":", std::to_string(line), ": ", reason);
 }
 
 std::variant<Script, ScriptError> ParseScript(std::string_view text, const std::string& fileName) {
@@ -125,11 +137,13 @@ std::variant<Script, ScriptError> ParseScript(std::string_view text, const std::
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++lineNumber;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos)
+            line = line.substr(0, hash);
         const auto words = Words(line);
         if (words.empty()) continue;
         auto parsed = ParseLine(words);
-        if (auto* reason = std::get_if<std::string>(&parsed)) return ScriptError{fileName, lineNumber, *reason};
+        if (auto* reason = std::get_if<std::string>(&parsed))
+            return ScriptError{fileName, lineNumber, *reason};
         ScriptCommand command = std::get<ScriptCommand>(std::move(parsed));
         command.line = lineNumber;
         script.commands.push_back(std::move(command));

@@ -25,8 +25,8 @@ struct ScriptCommand {
     double seconds = 0.0;  // wait: game time; clock: the shift
     tp::Vec2 point;        // tap, press, release: canvas units
     KeyName key = KeyName::Space;
-    std::string name;      // screenshot
-    int line = 0;          // where it stands in the file (1-based)
+    std::string name;  // screenshot
+    int line = 0;      // where it stands in the file (1-based)
 };
 
 struct Script {

@@ -81,7 +81,8 @@ void ScriptRunner::AfterFrame(double deltaTime) {
         return;
     }
     if (!_appliedThisFrame) return;
-    const bool twoFrames = c.kind == Kind::Tap || (c.kind == Kind::Key && c.key != ScriptCommand::KeyName::Escape);
+    const bool twoFrames =
+        c.kind == Kind::Tap || (c.kind == Kind::Key && c.key != ScriptCommand::KeyName::Escape);
     if (twoFrames && !_releasePhase) {
         _releasePhase = true;
         return;

@@ -32,6 +32,21 @@ private:
     bool _ok = false;
 };
 
+// Whether a GPU is there to accelerate drawing. Without one, "accelerated"
+// OpenGL is Mesa on the CPU, which starts ~100 ms slower than SDL's software
+// renderer and draws this game's few quads no faster. SDL_RENDER_DRIVER, when
+// set, still chooses.
+bool HasGraphicsDevice() {
+    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); driver != nullptr && *driver != '\0')
+        return true;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return false;
+}
+
 std::filesystem::path AssetRoot(const BackendOptions& options) {
     return options.assetRoot.empty() ? Resources::DefaultRoot() : options.assetRoot;
 }
@@ -56,6 +71,12 @@ private:
 class WindowBackend final : public Backend {
 public:
     WindowBackend() = default;
+    ~WindowBackend() override {
+        // Sound and textures go before the window they belong to.
+        _mixer.reset();
+        _device.reset();
+        _window.reset();
+    }
     bool Open(const BackendOptions& options);
     SdlRenderDevice& Device() override { return *_device; }
     AudioMixer& Audio() override { return *_mixer; }
@@ -68,16 +89,9 @@ private:
 
     SdlCore _core{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
     sdl::Window _window;
-    std::unique_ptr<SdlRenderDevice> _device;  // before the window goes
+    std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<AudioMixer> _mixer;
     PointerInput _pointer;
-
-public:
-    ~WindowBackend() override {
-        _mixer.reset();
-        _device.reset();
-        _window.reset();
-    }
 };
 
 bool WindowBackend::Open(const BackendOptions& options) {
@@ -93,19 +107,26 @@ bool WindowBackend::Open(const BackendOptions& options) {
         Log::Error(std::string("The game window cannot open: ") + SDL_GetError());
         return false;
     }
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer = nullptr;
+    if (HasGraphicsDevice()) {
+        renderer =
+            SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer == nullptr)
+            Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software.");
+    }
     if (renderer == nullptr) {
-        Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software.");
+        // Without a GPU, SDL would still try OpenGL on the CPU to present the
+        // software frames: slower to start and heavier than plain X11 images.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE);
     }
     if (renderer == nullptr) {
         Log::Error(std::string("The game window has no renderer: ") + SDL_GetError());
         return false;
     }
-    _device = std::make_unique<SdlRenderDevice>(_window.get(), renderer, AssetRoot(options));
+    _device = std::make_unique<SdlRenderDevice>(renderer, AssetRoot(options));
     Log::Info(std::string("Renderer: ") + _device->RendererName() + (_device->HasVsync() ? " (vsync)" : ""));
-    _mixer = options.sound ? OpenSoundOrSilence(AssetRoot(options)) : std::make_unique<SilentMixer>();
+    _mixer = options.sound ? OpenSoundInBackground(AssetRoot(options)) : std::make_unique<SilentMixer>();
     return true;
 }
 
@@ -128,20 +149,29 @@ WindowEvents WindowBackend::PumpEvents(InputSnapshot& input) {
     WindowEvents result;
     const Vec2 scale = PixelsPerPoint();
     const Vec2 pixels = _device->PixelSize();
-    auto point = [&](int x, int y) { return Vec2{static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y}; };
+    auto point = [&](int x, int y) {
+        return Vec2{static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y};
+    };
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
-            case SDL_QUIT: result.quit = true; break;
+            case SDL_QUIT:
+                result.quit = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: result.quit = true; break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        result.quit = true;
+                        break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_DISPLAY_CHANGED: result.redraw = true; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                        result.redraw = true;
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -154,6 +184,12 @@ WindowEvents WindowBackend::PumpEvents(InputSnapshot& input) {
             case SDL_MOUSEMOTION:
                 _pointer.Queue({PointerEvent::Kind::MouseMove, point(e.motion.x, e.motion.y), 0});
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                _pointer.Queue(
+                    {PointerEvent::Kind::Wheel, {e.wheel.preciseX * sign, e.wheel.preciseY * sign}, 0});
+                break;
+            }
             case SDL_FINGERDOWN:
             case SDL_FINGERUP:
             case SDL_FINGERMOTION: {
@@ -168,13 +204,21 @@ WindowEvents WindowBackend::PumpEvents(InputSnapshot& input) {
                 switch (e.key.keysym.sym) {
                     case SDLK_SPACE:
                     case SDLK_RETURN:
-                    case SDLK_KP_ENTER: _pointer.Queue({PointerEvent::Kind::KeyTap, {}, 0}); break;
-                    case SDLK_ESCAPE: _pointer.Queue({PointerEvent::Kind::Escape, {}, 0}); break;
-                    case SDLK_F11: ToggleFullScreen(); break;
-                    default: break;
+                    case SDLK_KP_ENTER:
+                        _pointer.Queue({PointerEvent::Kind::KeyTap, {}, 0});
+                        break;
+                    case SDLK_ESCAPE:
+                        _pointer.Queue({PointerEvent::Kind::Escape, {}, 0});
+                        break;
+                    case SDLK_F11:
+                        ToggleFullScreen();
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     _pointer.BuildFrame(input, pixels.y);

@@ -18,7 +18,7 @@ struct BackendOptions {
     Vec2 size = kDefaultWindowSize;   // window size in points, or the headless screen in pixels
     std::filesystem::path assetRoot;  // empty: Resources::DefaultRoot()
     std::string title = "Time Parcel";
-    bool sound = true;                // window only: open the sound device
+    bool sound = true;  // window only: open the sound device
 };
 
 // What the window's events of one frame asked for besides input.

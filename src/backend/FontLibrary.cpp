@@ -14,12 +14,18 @@ namespace {
 constexpr std::size_t kMaxOpenFonts = 12;
 
 int CountCodepoints(std::string_view utf8) {
-    return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return static_cast<int>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
 }  // namespace
 
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary()
+    : _defaultSearch(std::async(std::launch::async, [] {
+          DefaultSearch search;
+          search.face = FontLocator::FindDefault(&search.warning);
+          return search;
+      })) {
     if (TTF_Init() != 0) Log::Error(std::string("SDL_ttf cannot start: ") + TTF_GetError());
 }
 
@@ -28,23 +34,29 @@ FontLibrary::~FontLibrary() {
     TTF_Quit();
 }
 
-int FontLibrary::RoundSize(float pixelSize) { return std::max(1, static_cast<int>(std::lround(pixelSize))); }
+int FontLibrary::RoundSize(float pixelSize) {
+    return std::max(1, static_cast<int>(std::lround(pixelSize)));
+}
 
 const FontFace* FontLibrary::Face(std::string_view name) {
+    if (_defaultSearch.valid()) {
+        // Every lookup waits for the default: it is the fallback, and fontconfig
+        // is then set up before this thread asks it anything.
+        DefaultSearch search = _defaultSearch.get();
+        if (!search.warning.empty()) Log::Warning(search.warning);
+        if (search.face)
+            Log::Info("Font: " + search.face->file + " (face " + std::to_string(search.face->index) + ")");
+        else
+            Log::Error(
+                "No font that covers Japanese was found (install fonts-noto-cjk or set TIMEPARCEL_FONT); "
+                "text is not drawn.");
+        _faces.emplace("", std::move(search.face));
+    }
     auto it = _faces.find(name);
     if (it == _faces.end()) {
-        std::optional<FontFace> face;
-        if (name.empty()) {
-            face = FontLocator::FindDefault();
-            if (face)
-                Log::Info("Font: " + face->file + " (face " + std::to_string(face->index) + ")");
-            else
-                Log::Error("No font that covers Japanese was found (install fonts-noto-cjk or set TIMEPARCEL_FONT); "
-                           "text is not drawn.");
-        } else {
-            face = FontLocator::FindFamily(name);
-            if (!face) Log::Warning("Font \"" + std::string(name) + "\" is not installed; using the default font.");
-        }
+        std::optional<FontFace> face = FontLocator::FindFamily(name);
+        if (!face)
+            Log::Warning("Font \"" + std::string(name) + "\" is not installed; using the default font.");
         it = _faces.emplace(std::string(name), std::move(face)).first;
     }
     if (it->second) return &*it->second;
@@ -69,8 +81,9 @@ TTF_Font* FontLibrary::Get(std::string_view font, float pixelSize) {
     // Light hinting keeps the strokes of CJK glyphs even without distorting their shapes.
     TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
     if (_open.size() >= kMaxOpenFonts) {
-        auto oldest = std::min_element(_open.begin(), _open.end(),
-                                       [](const OpenFont& a, const OpenFont& b) { return a.lastUse < b.lastUse; });
+        auto oldest = std::min_element(_open.begin(), _open.end(), [](const OpenFont& a, const OpenFont& b) {
+            return a.lastUse < b.lastUse;
+        });
         TTF_CloseFont(oldest->font);
         _open.erase(oldest);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ namespace tp {
 // not have falls back to the default (Japanese-capable) font.
 class FontLibrary final : public TextMetrics {
 public:
+    // Starts looking for the default font on a helper thread (fontconfig takes
+    // several milliseconds to load its configuration), so that the search runs
+    // while the window opens; the first use of a font waits for it.
     FontLibrary();
     ~FontLibrary() override;
     FontLibrary(const FontLibrary&) = delete;
@@ -42,6 +46,11 @@ private:
         TTF_Font* font;
         std::uint64_t lastUse;
     };
+    struct DefaultSearch {
+        std::optional<FontFace> face;
+        std::string warning;
+    };
+    std::future<DefaultSearch> _defaultSearch;
     std::map<std::string, std::optional<FontFace>, std::less<>> _faces;  // by name; "" is the default
     std::vector<OpenFont> _open;
     std::uint64_t _uses = 0;

@@ -61,19 +61,27 @@ bool HasFamily(FcPattern* pattern, const std::string& family) {
 
 }  // namespace
 
-std::optional<FontFace> FontLocator::FindDefault() {
+std::optional<FontFace> FontLocator::FindDefault(std::string* warning) {
     if (const char* env = std::getenv("TIMEPARCEL_FONT"); env != nullptr && *env != '\0') {
         std::error_code ec;
         if (std::filesystem::is_regular_file(env, ec)) return FontFace{env, 0, {}};
         // fontconfig always answers with some font; a pattern that names a family must get that family.
         Pattern pattern = ParsePattern(env);
         const std::string family = pattern ? GetString(pattern.get(), FC_FAMILY) : std::string();
-        auto accept = [&](FcPattern* match, const FontFace&) { return family.empty() || HasFamily(match, family); };
+        auto accept = [&](FcPattern* match, const FontFace&) {
+            return family.empty() || HasFamily(match, family);
+        };
         if (auto face = Match(std::move(pattern), accept)) return face;
-        Log::Warning(std::string("TIMEPARCEL_FONT=") + env + " names no font; using the system's Japanese font.");
+        const std::string message =
+            std::string("TIMEPARCEL_FONT=") + env + " names no font; using the system's Japanese font.";
+        if (warning != nullptr)
+            *warning = message;
+        else
+            Log::Warning(message);
     }
     if (auto face = FindFamily("Noto Sans CJK JP")) return face;
-    if (auto face = Match(ParsePattern(":lang=ja"), [](FcPattern* p, const FontFace&) { return CoversJapanese(p); }))
+    if (auto face =
+            Match(ParsePattern(":lang=ja"), [](FcPattern* p, const FontFace&) { return CoversJapanese(p); }))
         return face;
     return std::nullopt;
 }

@@ -20,7 +20,9 @@ struct FontFace {
 class FontLocator {
 public:
     // The default font; nothing when the system has no Japanese-capable font.
-    static std::optional<FontFace> FindDefault();
+    // A problem with $TIMEPARCEL_FONT is logged, or put into `warning` when given
+    // (for a search on another thread).
+    static std::optional<FontFace> FindDefault(std::string* warning = nullptr);
     // A font by family name; nothing unless fontconfig has that very family.
     static std::optional<FontFace> FindFamily(std::string_view family);
 };

@@ -42,9 +42,13 @@ bool PointerInput::Apply(const PointerEvent& e, InputSnapshot& input) {
         case Kind::Escape:
             input.escapePressed = true;
             return true;
+        case Kind::Wheel:
+            _scroll += e.position;
+            return true;
         case Kind::FingerDown: {
             auto it = _fingers.find(e.finger);
-            if (it != _fingers.end()) return !it->second.touchedThisFrame;  // a lifted finger comes back next frame
+            if (it != _fingers.end())
+                return !it->second.touchedThisFrame;  // a lifted finger comes back next frame
             Finger f;
             f.id = FreeFingerId();
             f.position = f.framePosition = e.position;
@@ -76,6 +80,7 @@ bool PointerInput::Apply(const PointerEvent& e, InputSnapshot& input) {
 
 void PointerInput::BuildFrame(InputSnapshot& input, float pixelHeight) {
     input.BeginFrame();
+    _scroll = {};
     // Fingers that ended last frame are gone; the others start the frame still.
     std::erase_if(_fingers, [](const auto& entry) { return entry.second.phase == TouchPhase::Ended; });
     for (auto& [system, f] : _fingers) {
@@ -94,6 +99,7 @@ void PointerInput::BuildFrame(InputSnapshot& input, float pixelHeight) {
         _pending.pop_front();
     }
     input.mouseHeld = _held;
+    AddScroll(input, _scroll);
     input.mousePosition = {_mouse.x, pixelHeight - _mouse.y};
     for (const auto& [system, f] : _fingers) {
         Touch t;

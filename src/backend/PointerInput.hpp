@@ -17,17 +17,25 @@ void MarkKeyTap(Snapshot& input) {
     if constexpr (requires { input.keyTap = true; }) input.keyTap = true;
 }
 
+// Adds the frame's mouse wheel movement (notches, y > 0 away from the user) to
+// a snapshot that carries it.
+template <class Snapshot>
+void AddScroll(Snapshot& input, Vec2 notches) {
+    if constexpr (requires { input.scrollDelta += notches; }) input.scrollDelta += notches;
+}
+
 // One input event of the window, already in window pixels (origin top left, y down).
 struct PointerEvent {
     enum class Kind : std::uint8_t {
-        MouseDown,   // primary button
+        MouseDown,  // primary button
         MouseUp,
         MouseMove,
         FingerDown,
         FingerUp,
         FingerMove,
-        KeyTap,      // Space or Enter: a press and release at the pointer
+        KeyTap,  // Space or Enter: a press and release at the pointer
         Escape,
+        Wheel,  // `position` holds the movement in notches, y > 0 away from the user
     };
     Kind kind = Kind::MouseMove;
     Vec2 position;
@@ -46,12 +54,14 @@ public:
     // positions to the snapshot's origin at the bottom left, y up.
     void BuildFrame(InputSnapshot& input, float pixelHeight);
     bool HasPending() const { return !_pending.empty(); }
+    // The wheel movement of the last built frame, in notches.
+    Vec2 FrameScroll() const { return _scroll; }
 
 private:
     struct Finger {
         int id = 0;
-        Vec2 position;          // top-left origin
-        Vec2 framePosition;     // where it was at the end of the previous frame
+        Vec2 position;       // top-left origin
+        Vec2 framePosition;  // where it was at the end of the previous frame
         TouchPhase phase = TouchPhase::Began;
         bool touchedThisFrame = false;
     };
@@ -62,6 +72,7 @@ private:
     std::deque<PointerEvent> _pending;
     std::map<std::int64_t, Finger> _fingers;
     Vec2 _mouse;  // top-left origin
+    Vec2 _scroll;
     bool _held = false;
     bool _keyTapRelease = false;  // a key tap's release is due
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 #include "engine/sys/Log.hpp"
 
@@ -16,14 +17,21 @@ constexpr int kMaxChannels = 64;
 
 }  // namespace
 
-std::unique_ptr<SdlMixer> SdlMixer::Open(const std::filesystem::path& assetRoot) {
+std::unique_ptr<SdlMixer> SdlMixer::Open(const std::filesystem::path& assetRoot, std::string* problem) {
+    auto report = [problem](const char* error) {
+        const std::string line = std::string("No sound device (") + error + "); the game plays silently.";
+        if (problem != nullptr)
+            *problem = line;
+        else
+            Log::Info(line);
+    };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("No sound device (") + SDL_GetError() + "); the game plays silently.");
+        report(SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Info(std::string("No sound device (") + Mix_GetError() + "); the game plays silently.");
+        report(Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -56,7 +64,8 @@ std::shared_ptr<AudioClip> SdlMixer::LoadClip(const std::string& path) {
     }
     Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
     if (chunk == nullptr) {
-        Log::Warning("Sound " + file->string() + " cannot be read (" + Mix_GetError() + "); it plays nothing.");
+        Log::Warning("Sound " + file->string() + " cannot be read (" + Mix_GetError() +
+                     "); it plays nothing.");
         return clip;
     }
     _chunks.push_back(chunk);
@@ -126,9 +135,50 @@ bool SdlMixer::IsPlaying(VoiceId voice) const {
     return channel >= 0 && Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0;
 }
 
-std::unique_ptr<AudioMixer> OpenSoundOrSilence(const std::filesystem::path& assetRoot) {
-    if (auto mixer = SdlMixer::Open(assetRoot)) return mixer;
-    return std::make_unique<SilentMixer>();
+namespace {
+
+class BackgroundOpenedMixer final : public AudioMixer {
+public:
+    explicit BackgroundOpenedMixer(const std::filesystem::path& assetRoot)
+        : _opening(std::async(std::launch::async,
+                              [this, assetRoot] { return SdlMixer::Open(assetRoot, &_problem); })) {}
+    ~BackgroundOpenedMixer() override {
+        if (_opening.valid()) _opening.wait();
+    }
+
+    std::shared_ptr<AudioClip> LoadClip(const std::string& path) override { return Ready().LoadClip(path); }
+    VoiceId Play(const AudioClip& clip, bool loop, float pitch, float volume) override {
+        return Ready().Play(clip, loop, pitch, volume);
+    }
+    void Pause(VoiceId voice) override { Ready().Pause(voice); }
+    void Resume(VoiceId voice) override { Ready().Resume(voice); }
+    void Stop(VoiceId voice) override { Ready().Stop(voice); }
+    bool IsPlaying(VoiceId voice) const override { return Ready().IsPlaying(voice); }
+
+private:
+    AudioMixer& Ready() const {
+        if (_mixer == nullptr) {
+            _opened = _opening.get();
+            if (!_problem.empty()) Log::Info(_problem);  // logged here: the log belongs to the main thread
+            if (_opened)
+                _mixer = _opened.get();
+            else
+                _mixer = &_silent;
+        }
+        return *_mixer;
+    }
+
+    std::string _problem;  // written by the opening thread before its result is ready
+    mutable std::future<std::unique_ptr<SdlMixer>> _opening;
+    mutable std::unique_ptr<SdlMixer> _opened;
+    mutable SilentMixer _silent;
+    mutable AudioMixer* _mixer = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioMixer> OpenSoundInBackground(const std::filesystem::path& assetRoot) {
+    return std::make_unique<BackgroundOpenedMixer>(assetRoot);
 }
 
 }  // namespace tp

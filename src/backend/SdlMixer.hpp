@@ -20,8 +20,10 @@ namespace tp {
 // all are busy. Pitch is not supported by SDL_mixer and is ignored.
 class SdlMixer final : public AudioMixer {
 public:
-    // Opens the sound device; nothing (with a log line) when there is none.
-    static std::unique_ptr<SdlMixer> Open(const std::filesystem::path& assetRoot);
+    // Opens the sound device; nothing when there is none, with a log line (or
+    // the line in `problem` when given, for an opening on another thread).
+    static std::unique_ptr<SdlMixer> Open(const std::filesystem::path& assetRoot,
+                                          std::string* problem = nullptr);
     ~SdlMixer() override;
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
@@ -42,13 +44,16 @@ private:
 
     Resources _resources;
     std::map<std::string, std::shared_ptr<AudioClip>> _clips;
-    std::vector<Mix_Chunk*> _chunks;       // by clip handle - 1; owned
-    std::vector<VoiceId> _channelVoice;    // the voice each channel last started
+    std::vector<Mix_Chunk*> _chunks;     // by clip handle - 1; owned
+    std::vector<VoiceId> _channelVoice;  // the voice each channel last started
     std::unordered_map<VoiceId, int> _voiceChannel;
     VoiceId _nextVoice = 1;
 };
 
 // The window's sound: SDL_mixer when a sound device opens, otherwise silence.
-std::unique_ptr<AudioMixer> OpenSoundOrSilence(const std::filesystem::path& assetRoot);
+// The device is opened on a helper thread (probing for one can take a tenth of
+// a second on a machine without sound), so the first frame need not wait; the
+// first call that needs sound waits for it. Call after the video is set up.
+std::unique_ptr<AudioMixer> OpenSoundInBackground(const std::filesystem::path& assetRoot);
 
 }  // namespace tp

@@ -17,9 +17,13 @@
 namespace tp {
 namespace {
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+SDL_Color ToSdl(const Color& c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 // Whole pixels by rounding each edge, so neighbouring boxes neither overlap nor gap.
 SDL_Rect Snap(const Rect& r) {
@@ -57,7 +61,8 @@ struct BoxTransform {
 // the box's edge from the start angle around by `amount` of a turn. Angles run
 // clockwise from the top, in the box's own (unit square) space.
 std::vector<Vec2> RadialOutline(float amount, int origin, bool clockwise) {
-    static constexpr std::array<float, 4> kOriginAngles{180.0f, 90.0f, 0.0f, 270.0f};  // bottom, right, top, left
+    static constexpr std::array<float, 4> kOriginAngles{180.0f, 90.0f, 0.0f,
+                                                        270.0f};  // bottom, right, top, left
     const float start = kOriginAngles[static_cast<std::size_t>(std::clamp(origin, 0, 3))];
     const float sweep = 360.0f * std::clamp(amount, 0.0f, 1.0f);
     const float direction = clockwise ? 1.0f : -1.0f;
@@ -80,11 +85,22 @@ std::vector<Vec2> RadialOutline(float amount, int origin, bool clockwise) {
     return outline;
 }
 
+// A top-to-bottom mirror, for a draw list that carries one (the engine's
+// commands gain `flipY` with the scene's mirrored sprites).
+template <class Command>
+bool FlipY(const Command& command) {
+    if constexpr (requires { command.flipY; })
+        return command.flipY;
+    else
+        return false;
+}
+
 }  // namespace
 
 Color PixelImage::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u;
     return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
 }
 
@@ -101,16 +117,15 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int 
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(nullptr, renderer, surface, assetRoot));
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface, assetRoot));
 }
 
-SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, const std::filesystem::path& assetRoot)
-    : SdlRenderDevice(window, renderer, nullptr, assetRoot) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::filesystem::path& assetRoot)
+    : SdlRenderDevice(renderer, nullptr, assetRoot) {}
 
-SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface,
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface,
                                  const std::filesystem::path& assetRoot)
-    : _window(window),
-      _renderer(renderer),
+    : _renderer(renderer),
       _surface(surface),
       _fonts(std::make_unique<FontLibrary>()),
       _lines(std::make_unique<TextLineCache>(renderer, *_fonts)),
@@ -140,9 +155,13 @@ Vec2 SdlRenderDevice::PixelSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-std::optional<Vec2> SdlRenderDevice::SpriteSize(std::string_view path) { return _sprites->NaturalSize(path); }
+std::optional<Vec2> SdlRenderDevice::SpriteSize(std::string_view path) {
+    return _sprites->NaturalSize(path);
+}
 
-TextMetrics& SdlRenderDevice::Text() { return *_fonts; }
+TextMetrics& SdlRenderDevice::Text() {
+    return *_fonts;
+}
 
 void SdlRenderDevice::Present(const DrawList& list) {
     const Vec2 size = PixelSize();
@@ -166,17 +185,29 @@ void SdlRenderDevice::Draw(const DrawList& list) {
     SDL_RenderClear(_renderer);
     for (const DrawCommand& command : list.commands) {
         switch (command.kind) {
-            case DrawCommand::Kind::ClipPush: PushClip(command.dest); continue;
-            case DrawCommand::Kind::ClipPop: PopClip(); continue;
-            default: break;
+            case DrawCommand::Kind::ClipPush:
+                PushClip(command.dest);
+                continue;
+            case DrawCommand::Kind::ClipPop:
+                PopClip();
+                continue;
+            default:
+                break;
         }
         if (!_clips.empty() && _clips.back().empty) continue;
         if (command.color.a <= 0.0f) continue;
         switch (command.kind) {
-            case DrawCommand::Kind::Image: DrawImage(command); break;
-            case DrawCommand::Kind::Rect: DrawRect(command); break;
-            case DrawCommand::Kind::TextLine: DrawText(command); break;
-            default: break;
+            case DrawCommand::Kind::Image:
+                DrawImage(command);
+                break;
+            case DrawCommand::Kind::Rect:
+                DrawRect(command);
+                break;
+            case DrawCommand::Kind::TextLine:
+                DrawText(command);
+                break;
+            default:
+                break;
         }
     }
     if (!_clips.empty() && !_warnedClip) {
@@ -249,9 +280,11 @@ void SdlRenderDevice::DrawImage(const DrawCommand& command) {
     }
     const float amount = command.fill == FillMethod::None ? 1.0f : std::clamp(command.fillAmount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
-    const SpriteCache::Picture* picture = _sprites->Get(command.sprite, command.dest.width, command.dest.height);
+    const SpriteCache::Picture* picture =
+        _sprites->Get(command.sprite, command.dest.width, command.dest.height);
     if (picture == nullptr) return;
     const SDL_Color tint = ToSdl(command.color);
+    const bool flipY = FlipY(command);
 
     if (command.fill == FillMethod::Radial360 && amount < 1.0f) {
         // Vertex colours carry the tint; the texture's own modulation stays neutral.
@@ -262,9 +295,11 @@ void SdlRenderDevice::DrawImage(const DrawCommand& command) {
         std::vector<SDL_Vertex> vertices;
         vertices.reserve(outline.size());
         for (const Vec2& p : outline)
-            vertices.push_back({box(p.x, p.y), tint, {command.flipX ? 1.0f - p.x : p.x, p.y}});
+            vertices.push_back(
+                {box(p.x, p.y), tint, {command.flipX ? 1.0f - p.x : p.x, flipY ? 1.0f - p.y : p.y}});
         std::vector<int> indices;
-        for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+        for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
+            indices.insert(indices.end(), {0, i, i + 1});
         SDL_RenderGeometry(_renderer, picture->texture, vertices.data(), static_cast<int>(vertices.size()),
                            indices.data(), static_cast<int>(indices.size()));
         return;
@@ -273,29 +308,39 @@ void SdlRenderDevice::DrawImage(const DrawCommand& command) {
     // The fill hides part of the box; the rest of the picture stays where it was.
     float u0 = 0.0f, u1 = 1.0f, v0 = 0.0f, v1 = 1.0f;
     if (amount < 1.0f && command.fill == FillMethod::Horizontal) {
-        if (command.fillOrigin == 1) u0 = 1.0f - amount; else u1 = amount;
+        if (command.fillOrigin == 1)
+            u0 = 1.0f - amount;
+        else
+            u1 = amount;
     } else if (amount < 1.0f && command.fill == FillMethod::Vertical) {
-        if (command.fillOrigin == 1) v1 = amount; else v0 = 1.0f - amount;  // 0 fills from the bottom
+        if (command.fillOrigin == 1)
+            v1 = amount;
+        else
+            v0 = 1.0f - amount;  // 0 fills from the bottom
     }
     const float su0 = command.flipX ? 1.0f - u1 : u0;
     const float su1 = command.flipX ? 1.0f - u0 : u1;
+    const float sv0 = flipY ? 1.0f - v1 : v0;
+    const float sv1 = flipY ? 1.0f - v0 : v1;
     const SDL_Rect src{static_cast<int>(std::lround(su0 * picture->width)),
-                       static_cast<int>(std::lround(v0 * picture->height)),
+                       static_cast<int>(std::lround(sv0 * picture->height)),
                        std::max(1, static_cast<int>(std::lround((su1 - su0) * picture->width))),
-                       std::max(1, static_cast<int>(std::lround((v1 - v0) * picture->height)))};
+                       std::max(1, static_cast<int>(std::lround((sv1 - sv0) * picture->height)))};
     const Rect& d = command.dest;
     const Rect part{d.x + u0 * d.width, d.y + v0 * d.height, (u1 - u0) * d.width, (v1 - v0) * d.height};
     SDL_SetTextureColorMod(picture->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture->texture, tint.a);
-    if (command.rotationDegrees == 0.0f && !command.flipX) {
+    if (command.rotationDegrees == 0.0f && !command.flipX && !flipY) {
         const SDL_Rect dst = Snap(part);
         SDL_RenderCopy(_renderer, picture->texture, &src, &dst);
         return;
     }
     const SDL_FRect dst{part.x, part.y, part.width, part.height};
-    const SDL_FPoint center{d.x + command.pivot.x * d.width - part.x, d.y + command.pivot.y * d.height - part.y};
+    const SDL_FPoint center{d.x + command.pivot.x * d.width - part.x,
+                            d.y + command.pivot.y * d.height - part.y};
+    const int flip = (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(_renderer, picture->texture, &src, &dst, command.rotationDegrees, &center,
-                      command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlRenderDevice::DrawText(const DrawCommand& command) {
@@ -304,8 +349,8 @@ void SdlRenderDevice::DrawText(const DrawCommand& command) {
     const SDL_Color tint = ToSdl(command.color);
     SDL_SetTextureColorMod(line->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(line->texture, tint.a);
-    const SDL_Rect dst{static_cast<int>(std::lround(command.dest.x)), static_cast<int>(std::lround(command.dest.y)),
-                       line->width, line->height};
+    const SDL_Rect dst{static_cast<int>(std::lround(command.dest.x)),
+                       static_cast<int>(std::lround(command.dest.y)), line->width, line->height};
     if (command.rotationDegrees == 0.0f) {
         SDL_RenderCopy(_renderer, line->texture, nullptr, &dst);
         return;
@@ -314,7 +359,8 @@ void SdlRenderDevice::DrawText(const DrawCommand& command) {
     const float boxH = command.dest.height > 0 ? command.dest.height : static_cast<float>(line->height);
     const SDL_Point center{static_cast<int>(std::lround(command.pivot.x * boxW)),
                            static_cast<int>(std::lround(command.pivot.y * boxH))};
-    SDL_RenderCopyEx(_renderer, line->texture, nullptr, &dst, command.rotationDegrees, &center, SDL_FLIP_NONE);
+    SDL_RenderCopyEx(_renderer, line->texture, nullptr, &dst, command.rotationDegrees, &center,
+                     SDL_FLIP_NONE);
 }
 
 PixelImage SdlRenderDevice::Capture() {
@@ -324,7 +370,8 @@ PixelImage SdlRenderDevice::Capture() {
     image.width = static_cast<int>(size.x);
     image.height = static_cast<int>(size.y);
     image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u);
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4) != 0) {
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
+                             image.width * 4) != 0) {
         Log::Error(std::string("The screen cannot be read back: ") + SDL_GetError());
         return {};
     }

@@ -14,7 +14,6 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Window;
 
 namespace tp {
 
@@ -40,8 +39,8 @@ public:
     // Draws into an in-memory surface of that many pixels; no display needed.
     static std::unique_ptr<SdlRenderDevice> CreateHeadless(int width, int height,
                                                            const std::filesystem::path& assetRoot);
-    // Draws into the window with its renderer (which the device takes over).
-    SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, const std::filesystem::path& assetRoot);
+    // Draws with a window's renderer, which the device takes over.
+    SdlRenderDevice(SDL_Renderer* renderer, const std::filesystem::path& assetRoot);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -66,8 +65,7 @@ public:
     const SpriteCache& Sprites() const { return *_sprites; }
 
 private:
-    SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface,
-                    const std::filesystem::path& assetRoot);
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& assetRoot);
     void Draw(const DrawList& list);
     void DrawImage(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
@@ -75,7 +73,6 @@ private:
     void PushClip(const Rect& rect);
     void PopClip();
 
-    SDL_Window* _window;  // not owned; nullptr when headless
     SDL_Renderer* _renderer;
     SDL_Surface* _surface;  // headless target (owned), else nullptr
     std::unique_ptr<FontLibrary> _fonts;

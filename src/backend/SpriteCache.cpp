@@ -29,8 +29,8 @@ std::optional<float> ParseNumber(std::string_view text) {
 std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
     std::size_t pos = 0;
     while ((pos = tag.find(name, pos)) != std::string_view::npos) {
-        const bool boundary = pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\n' || tag[pos - 1] == '\t' ||
-                                          tag[pos - 1] == '\r');
+        const bool boundary = pos > 0 && (tag[pos - 1] == ' ' || tag[pos - 1] == '\n' ||
+                                          tag[pos - 1] == '\t' || tag[pos - 1] == '\r');
         std::size_t p = pos + name.size();
         while (p < tag.size() && tag[p] == ' ') ++p;
         if (boundary && p < tag.size() && tag[p] == '=') {
@@ -56,23 +56,27 @@ std::optional<Vec2> ParseSvgSize(std::string_view svg) {
     const std::size_t end = svg.find('>', start);
     if (end == std::string_view::npos) return std::nullopt;
     const std::string_view tag = svg.substr(start, end - start);
+    if (const auto box = Attribute(tag, "viewBox")) {
+        std::string_view rest = *box;
+        float values[4];
+        bool read = true;
+        for (float& v : values) {
+            while (!rest.empty() && (rest.front() == ' ' || rest.front() == ',')) rest.remove_prefix(1);
+            const auto [next, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), v);
+            if (ec != std::errc()) {
+                read = false;
+                break;
+            }
+            rest.remove_prefix(static_cast<std::size_t>(next - rest.data()));
+        }
+        if (read && values[2] > 0 && values[3] > 0) return Vec2{values[2], values[3]};
+    }
     const auto width = Attribute(tag, "width");
     const auto height = Attribute(tag, "height");
     if (width && height) {
         const auto w = ParseNumber(*width);
         const auto h = ParseNumber(*height);
         if (w && h && *w > 0 && *h > 0) return Vec2{*w, *h};
-    }
-    if (const auto box = Attribute(tag, "viewBox")) {
-        std::string_view rest = *box;
-        float values[4];
-        for (float& v : values) {
-            while (!rest.empty() && (rest.front() == ' ' || rest.front() == ',')) rest.remove_prefix(1);
-            const auto [next, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), v);
-            if (ec != std::errc()) return std::nullopt;
-            rest.remove_prefix(static_cast<std::size_t>(next - rest.data()));
-        }
-        if (values[2] > 0 && values[3] > 0) return Vec2{values[2], values[3]};
     }
     return std::nullopt;
 }
@@ -99,8 +103,17 @@ SpriteCache::Entry& SpriteCache::Load(std::string_view path) {
     if (file->extension() == ".svg") {
         auto text = ReadWholeFile(*file);
         auto size = text ? ParseSvgSize(*text) : std::nullopt;
+        if (!size && text) {
+            // Sizes in other units (cm, em): let the SVG reader tell, at its own scale.
+            SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+            sdl::Surface natural(rw ? IMG_LoadSVG_RW(rw) : nullptr);
+            if (rw != nullptr) SDL_RWclose(rw);
+            if (natural && natural->w > 0 && natural->h > 0)
+                size = Vec2{static_cast<float>(natural->w), static_cast<float>(natural->h)};
+        }
         if (!size) {
-            Log::Warning("Picture " + file->string() + " is not an SVG document with a size; it is not drawn.");
+            Log::Warning("Picture " + file->string() +
+                         " is not an SVG document with a size; it is not drawn.");
             return entry;
         }
         entry.svg = true;
@@ -112,7 +125,8 @@ SpriteCache::Entry& SpriteCache::Load(std::string_view path) {
     sdl::Surface surface(IMG_Load(file->c_str()));
     sdl::Texture texture(surface ? SDL_CreateTextureFromSurface(_renderer, surface.get()) : nullptr);
     if (!texture) {
-        Log::Warning("Picture " + file->string() + " cannot be read (" + IMG_GetError() + "); it is not drawn.");
+        Log::Warning("Picture " + file->string() + " cannot be read (" + IMG_GetError() +
+                     "); it is not drawn.");
         return entry;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -175,7 +189,8 @@ void SpriteCache::EndFrame() {
     ++_frame;
     if (_frame % 60 != 0) return;
     for (auto& [path, entry] : _entries)
-        std::erase_if(entry.rasters, [&](const auto& r) { return _frame - r.second.lastUse > kRasterIdleFrames; });
+        std::erase_if(entry.rasters,
+                      [&](const auto& r) { return _frame - r.second.lastUse > kRasterIdleFrames; });
 }
 
 }  // namespace tp

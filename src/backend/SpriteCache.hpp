@@ -23,13 +23,13 @@ class SpriteCache {
 public:
     struct Picture {
         SDL_Texture* texture = nullptr;
-        int width = 0;   // texture pixels
+        int width = 0;  // texture pixels
         int height = 0;
     };
 
     SpriteCache(SDL_Renderer* renderer, std::filesystem::path assetRoot);
 
-    // SVG: its size in its own units (width/height, else the viewBox); PNG: pixels.
+    // SVG: its size in its own units (the viewBox, else width and height); PNG: pixels.
     std::optional<Vec2> NaturalSize(std::string_view path);
     // A texture for drawing the picture over a box of that many pixels; nullptr when missing.
     const Picture* Get(std::string_view path, float pixelWidth, float pixelHeight);
@@ -53,7 +53,7 @@ private:
         bool available = false;
         bool svg = false;
         Vec2 natural;
-        std::string svgText;            // SVG source, kept to rasterise again
+        std::string svgText;  // SVG source, kept to rasterise again
         sdl::Texture pngTexture;
         Picture png;
         std::map<int, Raster> rasters;  // SVG rasters by width
@@ -68,8 +68,8 @@ private:
     int _rasterCount = 0;
 };
 
-// The size an SVG document declares: width and height in px (or plain numbers),
-// else its viewBox. Nothing when neither is readable.
+// The size an SVG document declares in its own units: its viewBox, else width
+// and height in px (or plain numbers). Nothing when neither is readable.
 std::optional<Vec2> ParseSvgSize(std::string_view svg);
 
 }  // namespace tp

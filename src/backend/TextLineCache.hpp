@@ -52,7 +52,7 @@ private:
     SDL_Renderer* _renderer;
     FontLibrary& _fonts;
     Limits _limits;
-    std::list<Entry> _entries;  // most recently drawn first
+    std::list<Entry> _entries;                                                // most recently drawn first
     std::unordered_map<std::string_view, std::list<Entry>::iterator> _index;  // views into Entry::key
     std::size_t _bytes = 0;
     std::size_t _hits = 0;

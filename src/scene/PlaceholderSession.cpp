@@ -15,7 +15,8 @@ namespace {
 class PlaceholderSession final : public GameSession {
 public:
     explicit PlaceholderSession(const SessionOptions& options)
-        : _device(options.renderDevice), _prefs(tp::PrefsStore::OpenFile(options.dataFolder / "prefs.sqlite3")) {
+        : _device(options.renderDevice),
+          _prefs(tp::PrefsStore::OpenFile(options.dataFolder / "prefs.sqlite3")) {
         _prefs->Save();
     }
 

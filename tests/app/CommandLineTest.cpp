@@ -4,7 +4,9 @@
 
 namespace {
 
-std::variant<AppOptions, std::string> Parse(std::vector<std::string_view> args) { return ParseCommandLine(args); }
+std::variant<AppOptions, std::string> Parse(std::vector<std::string_view> args) {
+    return ParseCommandLine(args);
+}
 
 TEST(CommandLineTest, DefaultsWithNoOptions) {
     const auto o = std::get<AppOptions>(Parse({}));
@@ -18,10 +20,10 @@ TEST(CommandLineTest, DefaultsWithNoOptions) {
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto o = std::get<AppOptions>(Parse({"--headless", "--data-dir", "D", "--lang", "ja", "--fixed-dt", "0.05",
-                                               "--seed", "18446744073709551615", "--script", "s.txt",
-                                               "--screenshot-dir", "P", "--size", "360x640", "--preview-talk",
-                                               "I_Water_0"}));
+    const auto o =
+        std::get<AppOptions>(Parse({"--headless", "--data-dir", "D", "--lang", "ja", "--fixed-dt", "0.05",
+                                    "--seed", "18446744073709551615", "--script", "s.txt", "--screenshot-dir",
+                                    "P", "--size", "360x640", "--preview-talk", "I_Water_0"}));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, std::filesystem::path("D"));
     EXPECT_EQ(o.language, 22);
@@ -57,7 +59,8 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
         SCOPED_TRACE(c.fragment);
         const auto result = Parse(c.args);
         ASSERT_TRUE(std::holds_alternative<std::string>(result));
-        EXPECT_NE(std::get<std::string>(result).find(c.fragment), std::string::npos) << std::get<std::string>(result);
+        EXPECT_NE(std::get<std::string>(result).find(c.fragment), std::string::npos)
+            << std::get<std::string>(result);
     }
 }
 

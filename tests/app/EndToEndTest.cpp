@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -17,11 +19,11 @@ class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("tp-e2e-" + std::to_string(::getpid()) + "-" + info->name());
+        dir = fs::temp_directory_path() / "tp-e2e" / std::to_string(::getpid()) / info->name();
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override { fs::remove_all(dir.parent_path()); }
 
     fs::path WriteScript(const std::string& text) {
         const fs::path file = dir / "run.txt";
@@ -29,13 +31,27 @@ protected:
         return file;
     }
     // Runs the game with the arguments; its exit status, stdout and stderr.
-    int Run(const std::string& args) {
-        const std::string command = std::string("'") + TP_GAME_BIN + "' " + args + " >'" + (dir / "out").string() +
-                                    "' 2>'" + (dir / "err").string() + "'";
+    int Run(const std::vector<std::string>& args) {
+        std::string command = Quote(TP_GAME_BIN);
+        for (const std::string& a : args) {
+            command += ' ';
+            command += Quote(a);
+        }
+        command += " >";
+        command += Quote((dir / "out").string());
+        command += " 2>";
+        command += Quote((dir / "err").string());
         const int status = std::system(command.c_str());
         out = Slurp(dir / "out");
         err = Slurp(dir / "err");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // A headless run of the script with its own data and screenshot folders.
+    int RunScript(const fs::path& script, const fs::path& shots, std::vector<std::string> more = {}) {
+        std::vector<std::string> args{"--headless",    "--data-dir",       (dir / "D").string(), "--script",
+                                      script.string(), "--screenshot-dir", shots.string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return Run(args);
     }
     static std::string Slurp(const fs::path& file) {
         std::ifstream in(file);
@@ -43,7 +59,12 @@ protected:
         s << in.rdbuf();
         return s.str();
     }
-    static std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+    static std::string Quote(std::string_view text) {
+        std::string quoted = "'";
+        quoted += text;
+        quoted += '\'';
+        return quoted;
+    }
 
     // Width and height from a PNG's header; (0, 0) when it is not a PNG.
     static std::pair<int, int> PngSize(const fs::path& file) {
@@ -63,8 +84,7 @@ protected:
 TEST_F(EndToEnd, FirstLaunchLeavesAScreenshotAndAFreshSave) {
     const fs::path script = WriteScript("# first launch\nwait 1\nscreenshot first\nquit\n");
     const fs::path data = dir / "D";
-    const int status = Run("--headless --data-dir " + Quote(data) + " --script " + Quote(script) +
-                           " --screenshot-dir " + Quote(dir / "shots"));
+    const int status = RunScript(script, dir / "shots");
     ASSERT_EQ(status, 0) << err;
     EXPECT_EQ(PngSize(dir / "shots" / "first.png"), std::make_pair(450, 800));
     EXPECT_TRUE(fs::is_regular_file(data / "prefs.sqlite3"));
@@ -72,8 +92,7 @@ TEST_F(EndToEnd, FirstLaunchLeavesAScreenshotAndAFreshSave) {
 
 TEST_F(EndToEnd, SizeSetsTheHeadlessScreenAndTheScriptMayEndWithoutQuit) {
     const fs::path script = WriteScript("wait 0.1\ntap 180 320\nscreenshot small\n");
-    const int status = Run("--headless --size 360x640 --data-dir " + Quote(dir / "D") + " --script " +
-                           Quote(script) + " --screenshot-dir " + Quote(dir / "shots"));
+    const int status = RunScript(script, dir / "shots", {"--size", "360x640"});
     ASSERT_EQ(status, 0) << err;
     EXPECT_EQ(PngSize(dir / "shots" / "small.png"), std::make_pair(360, 640));
 }
@@ -81,33 +100,31 @@ TEST_F(EndToEnd, SizeSetsTheHeadlessScreenAndTheScriptMayEndWithoutQuit) {
 TEST_F(EndToEnd, ABadScriptLineStopsTheRunBeforeItStarts) {
     const fs::path script = WriteScript("wait 1\njump 3\nscreenshot never\n");
     const fs::path data = dir / "D";
-    const int status = Run("--headless --data-dir " + Quote(data) + " --script " + Quote(script) +
-                           " --screenshot-dir " + Quote(dir / "shots"));
+    const int status = RunScript(script, dir / "shots");
     EXPECT_EQ(status, 2);
-    EXPECT_NE(err.find(script.string() + ":2: unknown command \"jump\""), std::string::npos) << err;
+    EXPECT_NE(err.find(script.string().append(":2: unknown command \"jump\"")), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(data));
     EXPECT_FALSE(fs::exists(dir / "shots"));
 }
 
 TEST_F(EndToEnd, AMissingScriptIsAUsageError) {
-    const int status = Run("--headless --data-dir " + Quote(dir / "D") + " --script " + Quote(dir / "none.txt"));
+    const int status = RunScript(dir / "none.txt", dir / "shots");
     EXPECT_EQ(status, 2);
     EXPECT_NE(err.find("none.txt: cannot be read"), std::string::npos) << err;
 }
 
 TEST_F(EndToEnd, HelpAndBadOptions) {
-    EXPECT_EQ(Run("--help"), 0);
+    EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.find("usage: timeparcel"), std::string::npos);
     EXPECT_NE(out.find("--script FILE"), std::string::npos);
-    EXPECT_EQ(Run("--warp-speed"), 2);
+    EXPECT_EQ(Run({"--warp-speed"}), 2);
     EXPECT_NE(err.find("unknown option \"--warp-speed\""), std::string::npos) << err;
 }
 
 TEST_F(EndToEnd, AScreenshotThatCannotBeWrittenFailsTheRun) {
     const fs::path script = WriteScript("wait 0.1\nscreenshot x\n");
     std::ofstream(dir / "file") << "not a folder";
-    const int status = Run("--headless --data-dir " + Quote(dir / "D") + " --script " + Quote(script) +
-                           " --screenshot-dir " + Quote(dir / "file"));
+    const int status = RunScript(script, dir / "file");
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.find("Screenshot folder"), std::string::npos) << err;
     EXPECT_TRUE(fs::is_regular_file(dir / "D" / "prefs.sqlite3"));  // the run still saved

@@ -21,11 +21,13 @@ public:
     bool failScreenshots = false;
 };
 
-Script Parse(std::string_view text) { return std::get<Script>(ParseScript(text, "run.txt")); }
+Script Parse(std::string_view text) {
+    return std::get<Script>(ParseScript(text, "run.txt"));
+}
 
 // Runs the script as the frame loop does; returns every frame's input.
 std::vector<tp::InputSnapshot> RunScript(ScriptRunner& runner, FakeHost& host, double dt = 1.0 / 60.0,
-                                   int maxFrames = 10000) {
+                                         int maxFrames = 10000) {
     std::vector<tp::InputSnapshot> frames;
     tp::InputSnapshot input;
     while (static_cast<int>(frames.size()) < maxFrames) {
@@ -46,11 +48,9 @@ TEST(ScriptRunnerTest, WaitLastsItsGameTime) {
         std::size_t frames;
     };
     const Case cases[] = {
-        {"wait 1", 1.0 / 60.0, 60},
-        {"wait 1", 0.1, 10},
+        {"wait 1", 1.0 / 60.0, 60}, {"wait 1", 0.1, 10},
         {"wait 0.05", 0.1, 1},  // at least one frame
-        {"wait 0", 1.0 / 60.0, 0},
-        {"wait 1\nwait 0.5", 1.0 / 60.0, 90},
+        {"wait 0", 1.0 / 60.0, 0},  {"wait 1\nwait 0.5", 1.0 / 60.0, 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -118,7 +118,8 @@ TEST(ScriptRunnerTest, KeysTapAtThePointerOrGoBack) {
 
 TEST(ScriptRunnerTest, ClockAndScreenshotsTakeNoFrames) {
     FakeHost host;
-    ScriptRunner runner(Parse("clock +3600\nclock -60\nwait 0.05\nscreenshot a\nscreenshot b\nwait 0.05\nscreenshot c"));
+    ScriptRunner runner(
+        Parse("clock +3600\nclock -60\nwait 0.05\nscreenshot a\nscreenshot b\nwait 0.05\nscreenshot c"));
     const auto frames = RunScript(runner, host, 1.0 / 60.0);
     EXPECT_EQ(frames.size(), 6u);
     EXPECT_DOUBLE_EQ(host.shifted, 3540.0);

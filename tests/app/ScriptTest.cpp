@@ -118,7 +118,8 @@ TEST(ScriptLoad, AMissingFileIsAnErrorNamingIt) {
 }
 
 TEST(ScriptLoad, ReadsAFile) {
-    const auto file = std::filesystem::temp_directory_path() / ("tp-script-" + std::to_string(::getpid()) + ".txt");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("tp-script-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(file) << "wait 1\nquit\n";
     auto result = LoadScript(file);
     std::filesystem::remove(file);

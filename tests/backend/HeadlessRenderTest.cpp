@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "backend/SpriteCache.hpp"
 #include "BackendTestSupport.hpp"
+#include "backend/SpriteCache.hpp"
 #include "engine/sys/Log.hpp"
 
 namespace tp::testing {
@@ -36,7 +36,8 @@ TEST_F(HeadlessRender, SolidRectCoversExactlyItsPixels) {
 }
 
 TEST_F(HeadlessRender, TranslucentRectBlendsOverWhatIsBelow) {
-    const PixelImage image = Draw({RectCommand({0, 0, 100, 100}, kWhite), RectCommand({0, 0, 50, 100}, {1, 0, 0, 0.5f})});
+    const PixelImage image =
+        Draw({RectCommand({0, 0, 100, 100}, kWhite), RectCommand({0, 0, 50, 100}, {1, 0, 0, 0.5f})});
     EXPECT_TRUE(ColorNear(image, 25, 50, {1, 0.5f, 0.5f, 1}));
     EXPECT_TRUE(ColorNear(image, 75, 50, kWhite));
 }
@@ -121,7 +122,7 @@ TEST_F(HeadlessRender, HorizontalFillCutsThePictureWithoutSquashingIt) {
     quads.fill = FillMethod::Horizontal;
     quads.fillAmount = 0.5f;
     const PixelImage image = Draw({quads});
-    EXPECT_TRUE(ColorNear(image, 30, 10, kRed));    // still the red quarter, not the green one squeezed in
+    EXPECT_TRUE(ColorNear(image, 30, 10, kRed));  // still the red quarter, not the green one squeezed in
     EXPECT_TRUE(ColorNear(image, 60, 10, kBlack));
 }
 
@@ -191,7 +192,7 @@ TEST_F(HeadlessRender, ClipsNestByIntersectionAndPopBack) {
 
     image = Draw({ClipCommand({20, 20, 40, 40}), ClipCommand({40, 40, 40, 40}), everywhere, PopCommand(),
                   RectCommand({0, 0, 100, 100}, kBlue), PopCommand(), RectCommand({90, 90, 10, 10}, kGreen)});
-    EXPECT_TRUE(ColorNear(image, 50, 50, kBlue));   // the inner red was drawn over by the outer clip's blue
+    EXPECT_TRUE(ColorNear(image, 50, 50, kBlue));  // the inner red was drawn over by the outer clip's blue
     EXPECT_TRUE(ColorNear(image, 25, 25, kBlue));
     EXPECT_TRUE(ColorNear(image, 70, 70, kBlack));  // outside the outer clip
     EXPECT_TRUE(ColorNear(image, 95, 95, kGreen));  // no clip left after the pops
@@ -234,6 +235,11 @@ TEST_F(HeadlessRender, SpriteSizeIsThePicturesOwnSize) {
     EXPECT_EQ(Device().SpriteSize("Images/Test/Quads"), (Vec2{8, 8}));
     EXPECT_EQ(Device().SpriteSize("Images/Test/Halves"), (Vec2{20, 10}));
     EXPECT_EQ(Device().SpriteSize("Images/Test/ViewBoxOnly"), (Vec2{30, 15}));
+    const auto centimetres = Device().SpriteSize("Images/Test/Centimetres");  // read by the SVG reader itself
+    ASSERT_TRUE(centimetres);
+    EXPECT_NEAR(centimetres->x / centimetres->y, 2.0f, 0.05f);
+    EXPECT_EQ(LitPixels(Draw({ImageCommand("Images/Test/Centimetres", {0, 0, 40, 20})}), {0, 0, 100, 100}),
+              800);
 }
 
 TEST_F(HeadlessRender, MissingOrBrokenPicturesDrawNothingAndWarnOncePerPath) {
@@ -271,7 +277,8 @@ TEST_F(HeadlessRender, TextLineDrawsLitPixelsInItsColour) {
 }
 
 TEST_F(HeadlessRender, ScreenshotIsAPngOfTheScreen) {
-    const auto file = std::filesystem::temp_directory_path() / ("tp-shot-" + std::to_string(::getpid()) + ".png");
+    const auto file =
+        std::filesystem::temp_directory_path() / ("tp-shot-" + std::to_string(::getpid()) + ".png");
     Draw({RectCommand({0, 0, 50, 50}, kRed)});
     ASSERT_TRUE(Device().SaveScreenshot(file.string()));
     std::ifstream in(file, std::ios::binary);
@@ -279,7 +286,8 @@ TEST_F(HeadlessRender, ScreenshotIsAPngOfTheScreen) {
     in.read(header.data(), 24);
     EXPECT_EQ(header.substr(1, 3), "PNG");
     auto be32 = [&](std::size_t at) {
-        return (static_cast<unsigned char>(header[at]) << 24) | (static_cast<unsigned char>(header[at + 1]) << 16) |
+        return (static_cast<unsigned char>(header[at]) << 24) |
+               (static_cast<unsigned char>(header[at + 1]) << 16) |
                (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
     };
     EXPECT_EQ(be32(16), 100);
@@ -298,7 +306,9 @@ TEST(SvgSize, ReadsTheDeclaredSize) {
     };
     const Case cases[] = {
         {R"(<svg width="20" height="10">)", Vec2{20, 10}},
-        {R"(<svg width='20px' height='10px' viewBox='0 0 40 20'>)", Vec2{20, 10}},
+        {R"(<svg width='20px' height='10px' viewBox='0 0 40 20'>)", Vec2{40, 20}},
+        {R"(<svg width="20px" height="10px" viewBox="broken">)", Vec2{20, 10}},
+        {R"(<svg width="2cm" height="1cm">)", std::nullopt},
         {R"(<?xml version="1.0"?><svg xmlns="x" viewBox="0 0 30 15">)", Vec2{30, 15}},
         {R"(<svg width="100%" height="100%" viewBox="0,0,64,32">)", Vec2{64, 32}},
         {R"(<svg stroke-width="3" viewBox="0 0 5 6">)", Vec2{5, 6}},
@@ -327,6 +337,36 @@ TEST(SvgSize, RasterWidthsStepUpInFewSizes) {
     }
     EXPECT_LT(steps, 50);  // about four per doubling
     EXPECT_EQ(SpriteCache::RasterWidthFor(1e9f), 4096);
+}
+
+}  // namespace
+}  // namespace tp::testing
+
+namespace tp::testing {
+namespace {
+
+// Mirrors the picture top to bottom where the draw list has the flag.
+template <class Command>
+bool SetFlipY(Command& command) {
+    if constexpr (requires { command.flipY = true; }) {
+        command.flipY = true;
+        return true;
+    } else {
+        return false;
+    }
+}
+
+TEST_F(HeadlessRender, FlipYMirrorsTopToBottomAlsoUnderAFill) {
+    DrawCommand quads = ImageCommand("Images/Test/Quads", {10, 10, 80, 80});
+    if (!SetFlipY(quads)) GTEST_SKIP() << "this draw list has no flipY";
+    PixelImage image = Draw({quads});
+    EXPECT_TRUE(ColorNear(image, 20, 80, kRed));
+    EXPECT_TRUE(ColorNear(image, 20, 20, kBlue));
+    quads.fill = FillMethod::Vertical;  // the bottom half stays, showing the mirrored top of the picture
+    quads.fillAmount = 0.5f;
+    image = Draw({quads});
+    EXPECT_TRUE(ColorNear(image, 20, 80, kRed));
+    EXPECT_TRUE(ColorNear(image, 20, 20, kBlack));
 }
 
 }  // namespace

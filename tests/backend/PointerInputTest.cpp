@@ -155,3 +155,61 @@ TEST_F(PointerInputTest, FingersTakeTheLowestFreeId) {
 
 }  // namespace
 }  // namespace tp
+
+namespace tp {
+namespace {
+
+TEST_F(PointerInputTest, WheelNotchesAddUpWithinAFrame) {
+    Queue(Kind::Wheel, {0, 1});
+    Queue(Kind::Wheel, {0, 0.5f});
+    Frame();
+    EXPECT_EQ(pointer.FrameScroll(), (Vec2{0, 1.5f}));
+    Frame();
+    EXPECT_EQ(pointer.FrameScroll(), (Vec2{0, 0}));
+}
+
+}  // namespace
+}  // namespace tp
+
+namespace tp {
+namespace {
+
+// Runs where the snapshot has the engine's keyboard-tap flag and wheel field.
+template <class Snapshot>
+bool CheckKeyTapAndWheelReachTheSnapshot() {
+    if constexpr (requires(Snapshot s) {
+                      s.keyTap;
+                      s.scrollDelta;
+                  }) {
+        PointerInput pointer;
+        pointer.Queue({PointerEvent::Kind::MouseDown, {5, 5}, 0});
+        pointer.Queue({PointerEvent::Kind::MouseUp, {5, 5}, 0});
+        pointer.Queue({PointerEvent::Kind::KeyTap, {}, 0});
+        pointer.Queue({PointerEvent::Kind::Wheel, {0, 2}, 0});
+        Snapshot input;
+        pointer.BuildFrame(input, 100);
+        EXPECT_TRUE(input.mouseDown);
+        EXPECT_FALSE(input.keyTap);  // a real click is no key tap
+        pointer.BuildFrame(input, 100);
+        EXPECT_TRUE(input.mouseUp);
+        EXPECT_FALSE(input.keyTap);
+        pointer.BuildFrame(input, 100);
+        EXPECT_TRUE(input.mouseDown);
+        EXPECT_TRUE(input.keyTap);
+        EXPECT_EQ(input.scrollDelta, (Vec2{0, 2}));
+        pointer.BuildFrame(input, 100);
+        EXPECT_TRUE(input.mouseUp);
+        EXPECT_TRUE(input.keyTap);
+        EXPECT_EQ(input.scrollDelta, (Vec2{0, 0}));
+        return true;
+    } else {
+        return false;
+    }
+}
+
+TEST(PointerInputBridge, KeyTapAndWheelReachTheEngine) {
+    if (!CheckKeyTapAndWheelReachTheSnapshot<InputSnapshot>()) GTEST_SKIP() << "this snapshot has no keyTap";
+}
+
+}  // namespace
+}  // namespace tp

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "backend/SdlMixer.hpp"
 #include "BackendTestSupport.hpp"
+#include "backend/SdlMixer.hpp"
 #include "engine/sys/Log.hpp"
 
 namespace tp::testing {
@@ -44,7 +44,8 @@ TEST_F(SdlMixerTest, OneShotsOverlapEachOtherAndTheMusic) {
     const auto clip = mixer->LoadClip("Sounds/Beep");
     const VoiceId music = mixer->Play(*clip, true, 1.0f, 0.5f);
     std::vector<VoiceId> shots;
-    for (int i = 0; i < 20; ++i) shots.push_back(mixer->Play(*clip, false, 1.0f, 1.0f));  // more than 16 channels
+    for (int i = 0; i < 20; ++i)
+        shots.push_back(mixer->Play(*clip, false, 1.0f, 1.0f));  // more than 16 channels
     EXPECT_TRUE(mixer->IsPlaying(music));
     for (VoiceId v : shots) {
         EXPECT_NE(v, 0u);
@@ -73,6 +74,35 @@ TEST_F(SdlMixerTest, AStoppedVoiceDoesNotControlTheSoundThatTookItsChannel) {
     mixer->Stop(old);
     EXPECT_TRUE(mixer->IsPlaying(next));
     EXPECT_FALSE(mixer->IsPlaying(old));
+}
+
+TEST(BackgroundSound, PlaysOnceTheDeviceHasOpened) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        auto mixer = OpenSoundInBackground(kTestData);
+        const auto clip = mixer->LoadClip("Sounds/Beep");
+        EXPECT_NE(clip->handle, 0u);
+        EXPECT_GT(clip->lengthSeconds, 0.0f);  // a real device decoded it
+        const VoiceId voice = mixer->Play(*clip, true, 1.0f, 1.0f);
+        EXPECT_TRUE(mixer->IsPlaying(voice));
+        mixer->Stop(voice);
+        EXPECT_FALSE(mixer->IsPlaying(voice));
+    }
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(BackgroundSound, WithoutADeviceTheGameGoesOnSilently) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        LogCapture log;
+        auto mixer = OpenSoundInBackground(kTestData);
+        const auto clip = mixer->LoadClip("Sounds/Beep");
+        const VoiceId voice = mixer->Play(*clip, false, 1.0f, 1.0f);
+        mixer->Pause(voice);
+        mixer->Stop(voice);
+        EXPECT_EQ(log.Count(LogLevel::Info, "No sound device"), 1);
+    }
+    ::unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "BackendTestSupport.hpp"
 #include "backend/FontLocator.hpp"
 #include "backend/TextLineCache.hpp"
-#include "BackendTestSupport.hpp"
 #include "engine/sys/Log.hpp"
 
 namespace tp::testing {
@@ -54,8 +54,10 @@ public:
         ::setenv(name, value, 1);
     }
     ~ScopedEnv() {
-        if (_old) ::setenv(_name, _old->c_str(), 1);
-        else ::unsetenv(_name);
+        if (_old)
+            ::setenv(_name, _old->c_str(), 1);
+        else
+            ::unsetenv(_name);
     }
 
 private:
@@ -124,7 +126,8 @@ TEST_F(LineCache, TypingRasterisesOnlyTheChangingLine) {
 
 TEST_F(LineCache, LeastRecentlyDrawnLinesGoFirst) {
     DrawList many;
-    for (int i = 0; i < 600; ++i) many.commands.push_back(TextCommand("line " + std::to_string(i), {0, 0}, 8));
+    for (int i = 0; i < 600; ++i)
+        many.commands.push_back(TextCommand("line " + std::to_string(i), {0, 0}, 8));
     Device().Present(many);
     const TextLineCache& cache = Device().TextLines();
     EXPECT_LE(cache.Size(), 512u);
