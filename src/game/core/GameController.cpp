@@ -42,7 +42,10 @@ GameController* GameController::Instance(tp::Scene& scene) {
 void GameController::OnEnable() { UpdateManager::Register(this); }
 void GameController::OnDisable() { UpdateManager::Unregister(this); }
 
-void GameController::Start() { Set_Instance(this); }
+void GameController::Start() {
+    Set_Instance(this);
+    SceneStart();
+}
 
 void GameController::OnUpdate(float delta_time) {
     DataManager* data = Param.DataManager;
@@ -146,4 +149,3 @@ void GameController::HPZero() {
     if (Param.DataManager != nullptr) Param.DataManager->SetHP(0);
 }
 
-bool GameController::IsMainGuagesActive() { return false; }
