@@ -103,9 +103,16 @@ SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {
     const std::string body = art.Pick("Images/Sison/Body_Blue");
     const bool drawn = art.Has("Images/Sison/Head_Blue");
     auto& sison = root.AddComponent<SisonCR>();
-    sison.SisonBody = &Shape(root, "Body", {0.0f, -0.25f}, {1.0f, 1.6f}, body,
+    // The drawn head and body share one frame and overlay exactly; the stand-in
+    // shapes are placed apart.
+    const tp::Vec2 frame{1.3f, 1.95f};
+    if (drawn && art.Has("Images/Sison/Shadow")) Shape(root, "Shadow", {0.0f, 0.15f}, frame, "Images/Sison/Shadow",
+                                                      tp::Color::White(), 1);
+    sison.SisonBody = &Shape(root, "Body", drawn ? tp::Vec2{0.0f, 0.15f} : tp::Vec2{0.0f, -0.25f},
+                             drawn ? frame : tp::Vec2{1.0f, 1.6f}, body,
                              drawn ? tp::Color::White() : tp::Color::FromHex(0x4A6FA5), 2);
-    sison.SisonHead = &Shape(root, "Head", {0.0f, 0.9f}, {0.85f, 0.85f}, head,
+    sison.SisonHead = &Shape(root, "Head", drawn ? tp::Vec2{0.0f, 0.15f} : tp::Vec2{0.0f, 0.9f},
+                             drawn ? frame : tp::Vec2{0.85f, 0.85f}, head,
                              drawn ? tp::Color::White() : tp::Color::FromHex(0xE6C3A1), 3);
     auto& animator = root.AddComponent<tp::Animator>();
     animator.SetController(FigureController({"Head", "Body"}, 1.5f, "OnAppearAnimationFinished"));
