@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <system_error>
+#include <vector>
 
 #include "engine/sys/Log.hpp"
 
@@ -38,6 +39,19 @@ std::string TimestampForFileName() {
     return buffer;
 }
 
+std::string ColumnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
+                           : std::string();
+}
+
+// Errors that mean the file itself is not a readable store (as opposed to one
+// that is busy or out of reach for now).
+bool IsNotAStore(int extendedCode) {
+    const int code = extendedCode & 0xff;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
 // Moves the file and its journal files out of the way; the new name on success.
 std::optional<fs::path> MoveAside(const fs::path& file) {
     std::error_code ec;
@@ -63,22 +77,45 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
 
 }  // namespace
 
-std::unique_ptr<PrefsStore> PrefsStore::InMemory() { return std::unique_ptr<PrefsStore>(new PrefsStore()); }
+std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
+    return std::unique_ptr<PrefsStore>(new PrefsStore());
+}
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const fs::path& file) {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
     store->_file = file;
-    std::string error;
     for (int attempt = 0; attempt < 2; ++attempt) {
+        std::string error;
+        LoadResult result = LoadResult::Unavailable;
         if (sqlite3_open_v2(file.c_str(), &store->_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-                SQLITE_OK &&
-            store->Load(&error))
-            return store;
-        if (error.empty()) error = store->_db ? sqlite3_errmsg(store->_db) : "cannot open";
+            SQLITE_OK) {
+            result = store->Load(&error);
+        } else {
+            error = store->_db != nullptr ? sqlite3_errmsg(store->_db) : "cannot open";
+            if (store->_db != nullptr && IsNotAStore(sqlite3_extended_errcode(store->_db)))
+                result = LoadResult::NotAStore;
+        }
+        if (result == LoadResult::Loaded) return store;
         sqlite3_close(store->_db);
         store->_db = nullptr;
+        if (result == LoadResult::ReadOnly) {
+            Log::Error("Save file " + file.string() + " cannot be written (" + error +
+                       "); playing from it, but progress of this session will not be saved.");
+            return store;
+        }
         store->_values.clear();
-        if (attempt == 1) break;
+        if (attempt == 1) {
+            Log::Error("Save file " + file.string() + " cannot be created (" + error +
+                       "); progress of this session will not be saved.");
+            return store;
+        }
+        if (result == LoadResult::Unavailable) {
+            // Busy, locked or out of reach (another running game, a full or failing disk):
+            // the file may be a good save, so it stays exactly where it is.
+            Log::Error("Save file " + file.string() + " cannot be opened (" + error +
+                       "); it is left untouched and progress of this session will not be saved.");
+            return store;
+        }
         auto movedTo = MoveAside(file);
         if (!movedTo) {
             Log::Error("Save file " + file.string() + " cannot be read (" + error +
@@ -88,10 +125,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const fs::path& file) {
         Log::Error("Save file " + file.string() + " cannot be read (" + error + "); moved aside to " +
                    movedTo->string() + " and starting fresh.");
         store->_movedAside = movedTo;
-        error.clear();
     }
-    Log::Error("Save file " + file.string() + " cannot be created (" + error +
-               "); progress of this session will not be saved.");
     return store;
 }
 
@@ -99,66 +133,74 @@ PrefsStore::~PrefsStore() {
     if (_db != nullptr) sqlite3_close(_db);
 }
 
-bool PrefsStore::Load(std::string* error) {
+PrefsStore::LoadResult PrefsStore::Load(std::string* error) {
     sqlite3_busy_timeout(_db, 2000);
-    // A file that is not a database fails here, at the first real read.
+    auto failure = [this, error](const char* message = nullptr) {
+        *error = message != nullptr ? message : sqlite3_errmsg(_db);
+        return message != nullptr || IsNotAStore(sqlite3_extended_errcode(_db)) ? LoadResult::NotAStore
+                                                                                : LoadResult::Unavailable;
+    };
+    // Nothing is written before the file is known to be ours (or empty): a file of
+    // another program must come out of this untouched. A file that is not a
+    // database fails here, at the first real read.
+    bool hasPrefs = false;
     {
-        Statement check(_db, "SELECT name FROM sqlite_master WHERE type='table'");
-        if (!check) {
-            *error = sqlite3_errmsg(_db);
-            return false;
-        }
-        bool hasPrefs = false;
-        bool hasOthers = false;
+        Statement schema(_db, "SELECT type, name FROM sqlite_master");
+        if (!schema) return failure();
         int rc;
-        while ((rc = sqlite3_step(check.stmt)) == SQLITE_ROW) {
-            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-            (name != nullptr && std::string_view(name) == "prefs" ? hasPrefs : hasOthers) = true;
+        while ((rc = sqlite3_step(schema.stmt)) == SQLITE_ROW) {
+            const std::string type = ColumnText(schema.stmt, 0);
+            const std::string name = ColumnText(schema.stmt, 1);
+            if (type == "table" && name == "prefs")
+                hasPrefs = true;
+            else if (!(type == "index" && name.rfind("sqlite_autoindex_prefs_", 0) == 0))
+                return failure("not a Time Parcel save");
         }
-        if (rc != SQLITE_DONE) {
-            *error = sqlite3_errmsg(_db);
-            return false;
-        }
-        if (!hasPrefs && hasOthers) {
-            *error = "not a Time Parcel save";
-            return false;
-        }
+        if (rc != SQLITE_DONE) return failure();
+    }
+    if (hasPrefs) {
+        Statement columns(_db, "SELECT name FROM pragma_table_info('prefs')");
+        if (!columns) return failure();
+        std::vector<std::string> names;
+        int rc;
+        while ((rc = sqlite3_step(columns.stmt)) == SQLITE_ROW) names.push_back(ColumnText(columns.stmt, 0));
+        if (rc != SQLITE_DONE) return failure();
+        if (names != std::vector<std::string>{"key", "value"}) return failure("not a Time Parcel save");
+
+        Statement select(_db, "SELECT key, value FROM prefs");
+        if (!select) return failure();
+        while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) ReadRow(select.stmt);
+        if (rc != SQLITE_DONE) return failure();
     }
     if (!Exec(_db, "PRAGMA journal_mode=WAL", error) || !Exec(_db, "PRAGMA synchronous=FULL", error) ||
-        !Exec(_db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", error))
-        return false;
-    Statement select(_db, "SELECT key, value FROM prefs");
-    if (!select) {
-        *error = sqlite3_errmsg(_db);
-        return false;
+        !Exec(_db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
+              error)) {
+        const int code = sqlite3_extended_errcode(_db);
+        if (IsNotAStore(code)) return LoadResult::NotAStore;
+        return (code & 0xff) == SQLITE_READONLY && hasPrefs ? LoadResult::ReadOnly : LoadResult::Unavailable;
     }
-    int rc;
-    while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
-        if (key == nullptr) continue;
-        switch (sqlite3_column_type(select.stmt, 1)) {
-            case SQLITE_INTEGER: {
-                const sqlite3_int64 v = sqlite3_column_int64(select.stmt, 1);
-                if (v < INT32_MIN || v > INT32_MAX) {
-                    Log::Warning(std::string("Save key '") + key + "' holds an out-of-range integer; ignored.");
-                    break;
-                }
-                _values[key] = static_cast<int>(v);
-                break;
+    return LoadResult::Loaded;
+}
+
+void PrefsStore::ReadRow(sqlite3_stmt* row) {
+    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    if (key == nullptr) return;
+    switch (sqlite3_column_type(row, 1)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 v = sqlite3_column_int64(row, 1);
+            if (v < INT32_MIN || v > INT32_MAX) {
+                Log::Warning(std::string("Save key '") + key + "' holds an out-of-range integer; ignored.");
+                return;
             }
-            case SQLITE_TEXT:
-                _values[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 1)),
-                                           static_cast<size_t>(sqlite3_column_bytes(select.stmt, 1)));
-                break;
-            default:
-                Log::Warning(std::string("Save key '") + key + "' holds neither an integer nor a text; ignored.");
+            _values[key] = static_cast<int>(v);
+            return;
         }
+        case SQLITE_TEXT:
+            _values[key] = ColumnText(row, 1);
+            return;
+        default:
+            Log::Warning(std::string("Save key '") + key + "' holds neither an integer nor a text; ignored.");
     }
-    if (rc != SQLITE_DONE) {
-        *error = sqlite3_errmsg(_db);
-        return false;
-    }
-    return true;
 }
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -187,7 +229,9 @@ void PrefsStore::SetString(std::string_view key, std::string_view value) {
     if (auto it = _deleted.find(key); it != _deleted.end()) _deleted.erase(it);
 }
 
-bool PrefsStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool PrefsStore::HasKey(std::string_view key) const {
+    return _values.find(key) != _values.end();
+}
 
 void PrefsStore::DeleteKey(std::string_view key) {
     auto it = _values.find(key);
@@ -220,8 +264,9 @@ bool PrefsStore::Save() {
     bool ok = true;
     if (_clearAll) ok = Exec(_db, "DELETE FROM prefs", &error);
     {
-        Statement upsert(_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                              "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        Statement upsert(_db,
+                         "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
         Statement remove(_db, "DELETE FROM prefs WHERE key = ?1");
         ok = ok && upsert && remove;
         for (auto it = _dirty.begin(); ok && it != _dirty.end(); ++it) {

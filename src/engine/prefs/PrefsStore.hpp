@@ -10,6 +10,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace tp {
 
@@ -23,7 +24,8 @@ public:
 
     // Opens (or creates) the store file. A file that is not a readable store of
     // ours is moved aside with a log line and the store starts empty; it is never
-    // overwritten. When even that fails, the store lives in memory only.
+    // overwritten. A file that is busy or out of reach is left where it is and the
+    // store lives in memory only (with the file's values when they could be read).
     static std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& file);
     // A store that is never written anywhere (tests).
     static std::unique_ptr<PrefsStore> InMemory();
@@ -52,8 +54,11 @@ public:
     const std::map<std::string, Value, std::less<>>& Values() const { return _values; }
 
 private:
+    enum class LoadResult { Loaded, NotAStore, Unavailable, ReadOnly };
+
     PrefsStore() = default;
-    bool Load(std::string* error);
+    LoadResult Load(std::string* error);
+    void ReadRow(sqlite3_stmt* row);
 
     sqlite3* _db = nullptr;
     std::filesystem::path _file;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/object/Object.hpp"
+#include "engine/sys/DateTime.hpp"
 #include "game/core/CommonBase.hpp"
+#include "game/core/Enums.hpp"
 #include "game/core/IUpdatable.hpp"
 #include "game/core/MainSceneParam.hpp"
 
@@ -10,6 +12,8 @@ class Scene;
 }
 
 // The central scene component: holds the scene context and runs the game's flow.
+// Every 10 seconds of play it brings HP and EN up to date with the real time that
+// passed and decides whether the run goes on, HP is exhausted, or an ending starts.
 class GameController : public CommonBase, public IUpdatable {
 public:
     MainSceneParam Param;  // the scene context of the whole game
@@ -19,9 +23,37 @@ public:
     static GameController* Instance(tp::Scene& scene);
     // The held controller without the lookup.
     static GameController* _Instance() { return s_instance.Get(); }
-    static void Set_Instance(GameController* controller) { s_instance = tp::Weak<GameController>(controller); }
+    static void Set_Instance(GameController* controller) {
+        s_instance = tp::Weak<GameController>(controller);
+    }
 
+    const float TimeCheckInterval = 10.0f;  // seconds of play between time checks
+
+    // Counts play time while the opening is done and no ending runs; past 10 seconds
+    // runs TimeGoesCheck and handles GameOverCheck.
     void OnUpdate(float delta_time) override;
+
+    // Applies the real time since the stored HP and EN times: HP falls and EN rises
+    // by whole 60-second steps; the stored times move to now when a step was counted.
+    // Written to the store, not saved.
+    void TimeGoesCheck();
+    // ED_Count to go on, ED_GameOver when HP is exhausted, or the ending to start.
+    EndingType GameOverCheck();
+    // The ending a full EXP leads to: the first locked ending 1..8 whose conditions
+    // hold, else the first unlocked one 2..8, else ED_Living without a dog, ED_Change with one.
+    EndingType GetEndingFlag();
+    // Acts on a check result: ED_Count nothing, ED_GameOver the recovery panel,
+    // any other the ending (not from the ending list).
+    void HandleCheckResult(EndingType result);
+    // Fast EN recovery (167 per step) or the normal rate (33), from the next check on.
+    void EnergyRedMode(bool red);
+    // Shows the reward button while EN is below 1000 and a rewarded video is ready.
+    void CheckButtonReward();
+    // A test control: HP to 0, so the next check opens the recovery panel.
+    void HPZero();
+
+    // Whether the main gauges view is showing.
+    virtual bool IsMainGuagesActive();
 
 protected:
     void OnEnable() override;
@@ -29,5 +61,35 @@ protected:
     void Start() override;
 
 private:
+    // Steps carried out by the views, the talk runner, the advertising controller and
+    // the ending scene; each is called exactly where the game's flow needs it.
+
+    // Shows the gauges (HP, EXP, EN from the store) and the money display set at once;
+    // false when the gauges cannot be shown because the ending text is showing.
+    virtual bool ShowMainGuagesAndMoney() { return false; }
+    // The time-passed message: the span's seconds and the computed HP loss and EN gain.
+    virtual void ShowTimePassed(double /*totalSeconds*/, int /*addHP*/, int /*addEN*/) {}
+    virtual void HideAllViews() {}
+    virtual void HideAllBubbles() {}
+    virtual void ShowRecovery() {}
+    virtual void ShowButtonReward() {}
+    virtual void HideButtonReward() {}
+    // Whether the advertising controller has a rewarded video ready.
+    virtual bool IsRewardReady() { return false; }
+    virtual void StartEnding(EndingType /*type*/, bool /*fromEndingList*/) {}
+    // Whether an ending sequence is running (the time checks wait meanwhile).
+    virtual bool IsEndingSceneStarted() { return false; }
+
     static tp::Weak<GameController> s_instance;
+
+    tp::DateTime _lastUpdateTimeHP;  // working copies of the stored times
+    tp::DateTime _lastUpdateTimeEN;
+    int _SpanForHP = 60;  // seconds per step
+    int _SpanForEN = 60;
+    int _valuePerSpanHP = 2;  // 1 once an air cleaner was sent; stays so until the game restarts
+    int _valuePerSpanEN = 33;
+    ItemType _nowSendItem = ItemType::I_Count;
+    float TimeCheckTimer = 0.0f;
+    int _nowMoney = 0;
+    int _nowEN = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
+#include "game/localize/TextLoader.hpp"
 
 std::map<DataManager::PrefKey, std::string> DataManager::_prefKeyDic;
 std::map<EndingType, std::string> DataManager::_endingKeyDic;
@@ -69,9 +70,12 @@ tp::DateTime DataManager::Now() const {
 tp::DateTime DataManager::ReadDate(const std::string& key) const {
     const std::string text = Prefs().GetString(key);
     if (auto date = tp::DateTime::FromStoredText(text)) return *date;
-    // A damaged time must never drain HP in one check: count from now instead.
+    // A damaged time must never drain HP in one check: count from now instead, and
+    // store now so that time runs on from here rather than standing still.
     tp::Log::Warning("Stored date '" + key + "' is not a date ('" + text + "'); using the current time.");
-    return Now();
+    const tp::DateTime now = Now();
+    Prefs().SetString(key, now.ToStoredText());
+    return now;
 }
 
 void DataManager::WriteNow(const std::string& key) { Prefs().SetString(key, Now().ToStoredText()); }
@@ -184,6 +188,10 @@ bool DataManager::IsEndingUnlocked() const {
     for (int n = 0; n < kEndingCount; ++n)
         if (!GetEndingIsUnLocked(static_cast<EndingType>(n))) return false;
     return true;
+}
+
+std::string DataManager::GetEndingTitle(EndingType type) const {
+    return TextLoader::Instance().GetString(EnumName(type));
 }
 
 bool DataManager::AD_Setting() const { return Prefs().GetInt(AD_Setting_KEY, 0) == 1; }

@@ -79,6 +79,7 @@ public:
     void SetEnding(EndingType type, bool unLocked);
     int GetEndingUnlockedCount() const;
     bool IsEndingUnlocked() const;
+    // The localised title: the string whose key is the ending's name ("ED_Living").
     std::string GetEndingTitle(EndingType type) const;
 
     // Settings and counters.
@@ -128,12 +129,14 @@ public:
     static const std::string& ItemKeyString(ItemType type);
     static const std::string& FragKeyString(FlagType type);
 
+    // The local time of the scene's clock (of Clock when set); all elapsed time is measured with it.
+    tp::DateTime Now() const;
+
 protected:
     void Start() override;
 
 private:
     tp::PrefsStore& Prefs() const;
-    tp::DateTime Now() const;
     tp::DateTime ReadDate(const std::string& key) const;
     void WriteNow(const std::string& key);
     static void FillKeyMaps();

@@ -1,0 +1,43 @@
+#include "game/core/AppUtil.hpp"
+
+#include "engine/input/Input.hpp"
+
+TouchInfo AppUtil::GetTouch(const tp::InputSnapshot& input) {
+    if (!input.touches.empty()) return static_cast<TouchInfo>(static_cast<int>(input.touches.front().phase));
+    if (input.mouseDown) return TouchInfo::Began;
+    if (input.mouseHeld) return TouchInfo::Moved;
+    if (input.mouseUp) return TouchInfo::Ended;
+    return TouchInfo::None;
+}
+
+tp::Vec3 AppUtil::GetTouchPosition(const tp::InputSnapshot& input) {
+    if (!input.touches.empty()) {
+        TouchPosition.x = input.touches.front().position.x;
+        TouchPosition.y = input.touches.front().position.y;
+        return TouchPosition;
+    }
+    if (GetTouch(input) == TouchInfo::None) return {};
+    PreviousPosition = tp::Vec3(input.mousePosition);
+    return PreviousPosition;
+}
+
+tp::Vec3 AppUtil::GetDeltaPosition_Screen(const tp::InputSnapshot& input) {
+    if (!input.touches.empty()) {
+        PreviousPosition.x = input.touches.front().deltaPosition.x;
+        PreviousPosition.y = input.touches.front().deltaPosition.y;
+        return PreviousPosition;
+    }
+    if (GetTouch(input) == TouchInfo::None) return {};
+    const tp::Vec3 mouse(input.mousePosition);
+    // A remembered position of exactly zero means none yet: the first delta is zero.
+    if (PreviousScreenPosition.SqrMagnitude() < 9.99999944e-11f) PreviousScreenPosition = mouse;
+    const tp::Vec3 delta = mouse - PreviousScreenPosition;
+    PreviousScreenPosition = mouse;
+    return delta;
+}
+
+void AppUtil::ResetPositions() {
+    TouchPosition = {};
+    PreviousPosition = {};
+    PreviousScreenPosition = {};
+}

@@ -1,0 +1,168 @@
+#include "game/ending/EndingFlagChecker.hpp"
+
+#include <array>
+#include <string>
+
+#include "engine/sys/Log.hpp"
+#include "game/core/MainSceneParam.hpp"
+#include "game/save/DataManager.hpp"
+
+using ConditionType = EndingFlagChecker::ConditionType;
+using EndingCondition = EndingFlagChecker::EndingCondition;
+
+std::string_view EnumName(ConditionType value) {
+    static constexpr std::array<std::string_view, 10> kNames = {
+        "Weapon_High", "Weapon_Low", "Dog",   "Love_High", "Love_Low",
+        "Hobby_High",  "Hobby_Low",  "Musen", "AllED",     "GameOvered"};
+    const auto index = static_cast<std::uint32_t>(ToInt(value));
+    return index < kNames.size() ? kNames[index] : std::string_view();
+}
+
+namespace {
+
+const DataManager& Data(const EndingFlagChecker& checker) {
+    return *checker.Param().DataManager;
+}
+
+float HighRatio(int value, int needValue) {
+    return static_cast<float>(value) / static_cast<float>(needValue);
+}
+
+}  // namespace
+
+std::optional<std::vector<EndingCondition>> EndingFlagChecker::GetEndingCondition(EndingType type) const {
+    using C = ConditionType;
+    switch (type) {
+        case EndingType::ED_Change:
+            return std::vector{EndingCondition(C::Love_Low, 23), EndingCondition(C::Dog)};
+        case EndingType::ED_Eaten:
+            return std::vector{EndingCondition(C::Weapon_Low, 5)};
+        case EndingType::ED_Dispair:
+            return std::vector{EndingCondition(C::Hobby_Low, 15)};
+        case EndingType::ED_FindPeople:
+            return std::vector{EndingCondition(C::Musen)};
+        case EndingType::ED_Living:
+            return std::vector{EndingCondition(C::Hobby_High, 15), EndingCondition(C::Weapon_High, 5)};
+        case EndingType::ED_ComeWithMe:
+            return std::vector{EndingCondition(C::Love_High, 23), EndingCondition(C::Dog)};
+        case EndingType::ED_GoToFuture:
+            return std::vector{EndingCondition(C::Love_High, 30), EndingCondition(C::Dog)};
+        case EndingType::ED_ChangeTheWorld:
+            return std::vector{EndingCondition(C::AllED), EndingCondition(C::GameOvered)};
+        default:
+            return std::nullopt;
+    }
+}
+
+float EndingFlagChecker::GetRatio(const EndingCondition& condition) const {
+    switch (condition.Type) {
+        case ConditionType::Weapon_High:
+            return GetWeaponHighRatio(condition.NeedValue);
+        case ConditionType::Weapon_Low:
+            return GetWeaponLowRatio(condition.NeedValue);
+        case ConditionType::Dog:
+            return GetDogRatio();
+        case ConditionType::Love_High:
+            return GetLoveHighRatio(condition.NeedValue);
+        case ConditionType::Love_Low:
+            return GetLoveLowRatio(condition.NeedValue);
+        case ConditionType::Hobby_High:
+            return GetHobbyHighRatio(condition.NeedValue);
+        case ConditionType::Hobby_Low:
+            return GetHobbyLowRatio(condition.NeedValue);
+        case ConditionType::Musen:
+            return GetMusenRatio();
+        case ConditionType::AllED:
+            return GetAllEDRatio();
+        case ConditionType::GameOvered:
+            return GetGameOverRatio();
+    }
+    tp::Log::Error("UnknownType " + EnumNameOrNumber(condition.Type));
+    return 0.0f;
+}
+
+bool EndingFlagChecker::EndingFragCheck(EndingType type) const {
+    const auto conditions = GetEndingCondition(type);
+    if (!conditions) {
+        tp::Log::Error("EndingFragCheck: the ending " + EnumNameOrNumber(type) + " has no conditions.");
+        return false;
+    }
+    for (const EndingCondition& condition : *conditions)
+        if (GetRatio(condition) < 1.0f) return false;  // NaN is not below
+    return true;
+}
+
+int EndingFlagChecker::GetWeaponValue() const {
+    const DataManager& data = Data(*this);
+    return data.GetItemCount(ItemType::I_Gas) + data.GetItemCount(ItemType::I_Knife) +
+           data.GetItemCount(ItemType::I_Maruta) + data.GetItemCount(ItemType::I_varl);
+}
+
+int EndingFlagChecker::GetLoveValue() const {
+    const DataManager& data = Data(*this);
+    return data.GetItemCount(ItemType::I_Cake) + data.GetItemCount(ItemType::I_Flower) +
+           data.GetItemCount(ItemType::I_Base) + data.GetItemCount(ItemType::I_Tidy) -
+           data.GetItemCount(ItemType::I_Book) + (data.GetEventFrag(FlagType::F_FlowerBase) ? 10 : 0) +
+           (data.GetEventFrag(FlagType::F_LetterPen) ? 5 : 0) +
+           (data.GetEventFrag(FlagType::F_FoodComplete) ? 5 : 0);
+}
+
+int EndingFlagChecker::GetHobbyValue() const {
+    const DataManager& data = Data(*this);
+    return data.GetItemCount(ItemType::I_Game) + data.GetItemCount(ItemType::I_Green) +
+           (data.GetEventFrag(FlagType::F_MarutaSaw) ? 10 : 0) +
+           (data.GetEventFrag(FlagType::F_LetterPen) ? 5 : 0);
+}
+
+float EndingFlagChecker::GetWeaponHighRatio(int needValue) const {
+    return HighRatio(GetWeaponValue(), needValue);
+}
+float EndingFlagChecker::GetWeaponLowRatio(int needValue) const {
+    return CalculateAchievementLow(GetWeaponValue(), needValue);
+}
+float EndingFlagChecker::GetLoveHighRatio(int needValue) const {
+    return HighRatio(GetLoveValue(), needValue);
+}
+float EndingFlagChecker::GetLoveLowRatio(int needValue) const {
+    return CalculateAchievementLow(GetLoveValue(), needValue);
+}
+float EndingFlagChecker::GetHobbyHighRatio(int needValue) const {
+    return HighRatio(GetHobbyValue(), needValue);
+}
+float EndingFlagChecker::GetHobbyLowRatio(int needValue) const {
+    return CalculateAchievementLow(GetHobbyValue(), needValue);
+}
+
+float EndingFlagChecker::GetDogRatio() const {
+    return static_cast<float>(Data(*this).GetItemCount(ItemType::I_Dog));
+}
+
+float EndingFlagChecker::GetMusenRatio() const {
+    return Data(*this).GetEventFrag(FlagType::F_Communication) ? 1.0f : 0.0f;
+}
+
+float EndingFlagChecker::GetAllEDRatio() const {
+    const DataManager& data = Data(*this);
+    int counted = 0;
+    int unlocked = 0;
+    for (int n = 0; n <= ToInt(EndingType::ED_Count); ++n) {
+        const auto type = static_cast<EndingType>(n);
+        // The world-changing ending is the one this condition leads to; it never counts itself.
+        if (type == EndingType::ED_ChangeTheWorld || type == EndingType::ED_Count) continue;
+        ++counted;
+        if (data.GetEndingIsUnLocked(type)) ++unlocked;
+    }
+    return static_cast<float>(unlocked) / static_cast<float>(counted);
+}
+
+float EndingFlagChecker::GetGameOverRatio() const {
+    return Data(*this).GetEndingIsUnLocked(EndingType::ED_GameOver) ? 1.0f : 0.0f;
+}
+
+float EndingFlagChecker::CalculateAchievementLow(int indicator, int benchmark) {
+    if (indicator == benchmark) return 1.0f;
+    // Widened so that extreme counts cannot overflow the difference.
+    const long long diff = static_cast<long long>(benchmark) - indicator;
+    if (indicator < benchmark) return static_cast<float>(diff + 1);
+    return static_cast<float>(diff);
+}

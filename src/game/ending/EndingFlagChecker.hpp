@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "game/core/CommonBase.hpp"
+#include "game/core/Enums.hpp"
+
+class DataManager;
+
+// Which endings a run has earned, from the run's send counts and story flags and
+// the unlocked endings. Holds no state: every answer is read from the save data.
+class EndingFlagChecker : public CommonBase {
+public:
+    // What a condition measures. The names are also string-table keys of the hints.
+    enum class ConditionType : std::int32_t {
+        Weapon_High = 0,
+        Weapon_Low,
+        Dog,
+        Love_High,
+        Love_Low,
+        Hobby_High,
+        Hobby_Low,
+        Musen,
+        AllED,
+        GameOvered
+    };
+
+    class EndingCondition {
+    public:
+        ConditionType Type;
+        int NeedValue;  // 0 for the types without a threshold
+
+        explicit EndingCondition(ConditionType type) : Type(type), NeedValue(0) {}
+        EndingCondition(ConditionType type, int needValue) : Type(type), NeedValue(needValue) {}
+    };
+
+    // The conditions of the ending, in order; nothing for ED_GameOver and for any
+    // value outside ED_Change..ED_ChangeTheWorld.
+    std::optional<std::vector<EndingCondition>> GetEndingCondition(EndingType type) const;
+    // How far the condition is fulfilled; 1.0 or more means fulfilled. An unknown
+    // type logs "UnknownType ..." and gives 0.
+    float GetRatio(const EndingCondition& condition) const;
+    // Every condition of the ending fulfilled. False (with an error line) for an
+    // ending without conditions. Virtual so that the ending choice can be tested alone.
+    virtual bool EndingFragCheck(EndingType type) const;
+
+    int GetWeaponValue() const;
+    int GetLoveValue() const;
+    int GetHobbyValue() const;
+
+    float GetWeaponHighRatio(int needValue) const;
+    float GetWeaponLowRatio(int needValue) const;
+    float GetLoveHighRatio(int needValue) const;
+    float GetLoveLowRatio(int needValue) const;
+    float GetHobbyHighRatio(int needValue) const;
+    float GetHobbyLowRatio(int needValue) const;
+    float GetDogRatio() const;
+    float GetMusenRatio() const;
+    float GetAllEDRatio() const;
+    float GetGameOverRatio() const;
+
+    // 1 at the benchmark; benchmark - indicator + 1 below it (2 or more); the negative
+    // excess above it (-1 or less).
+    static float CalculateAchievementLow(int indicator, int benchmark);
+};
+
+// The member name of the condition type; empty for a value without one.
+std::string_view EnumName(EndingFlagChecker::ConditionType value);

@@ -1,0 +1,78 @@
+#include "game/core/AppUtil.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.hpp"
+
+namespace {
+
+class AppUtilTest : public ::testing::Test {
+protected:
+    void SetUp() override { AppUtil::ResetPositions(); }
+    void TearDown() override { AppUtil::ResetPositions(); }
+
+    static tp::InputSnapshot Mouse(float x, float y, bool down, bool held, bool up) {
+        tp::InputSnapshot input;
+        input.mousePosition = {x, y};
+        input.mouseDown = down;
+        input.mouseHeld = held;
+        input.mouseUp = up;
+        return input;
+    }
+    static tp::InputSnapshot Finger(tp::TouchPhase phase, tp::Vec2 position, tp::Vec2 delta = {}) {
+        tp::InputSnapshot input;
+        input.touches.push_back({0, position, delta, phase});
+        input.touches.push_back({1, {1, 1}, {9, 9}, tp::TouchPhase::Began});  // a second finger is ignored
+        return input;
+    }
+};
+
+TEST_F(AppUtilTest, MouseButtonGivesBeganThenMovedThenEnded) {
+    EXPECT_EQ(AppUtil::GetTouch(Mouse(5, 5, false, false, false)), TouchInfo::None);
+    EXPECT_EQ(AppUtil::GetTouch(Mouse(5, 5, true, true, false)), TouchInfo::Began);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(AppUtil::GetTouch(Mouse(5, 5, false, true, false)), TouchInfo::Moved);
+    EXPECT_EQ(AppUtil::GetTouch(Mouse(5, 5, false, false, true)), TouchInfo::Ended);
+}
+
+TEST_F(AppUtilTest, AFingerWinsOverTheMouse) {
+    struct Case {
+        tp::TouchPhase phase;
+        TouchInfo expected;
+    };
+    for (const Case& c :
+         {Case{tp::TouchPhase::Began, TouchInfo::Began}, Case{tp::TouchPhase::Moved, TouchInfo::Moved},
+          Case{tp::TouchPhase::Stationary, TouchInfo::Stationary},
+          Case{tp::TouchPhase::Ended, TouchInfo::Ended},
+          Case{tp::TouchPhase::Canceled, TouchInfo::Canceled}}) {
+        tp::InputSnapshot input = Finger(c.phase, {10, 20});
+        input.mouseHeld = true;
+        EXPECT_EQ(AppUtil::GetTouch(input), c.expected);
+    }
+}
+
+TEST_F(AppUtilTest, TouchPositionFollowsTheFingerOrTheMouse) {
+    EXPECT_EQ(AppUtil::GetTouchPosition(Mouse(40, 50, false, false, false)), tp::Vec3(0, 0, 0));
+    EXPECT_EQ(AppUtil::GetTouchPosition(Finger(tp::TouchPhase::Moved, {10, 20})), tp::Vec3(10, 20, 0));
+    EXPECT_EQ(AppUtil::GetTouchPosition(Mouse(40, 50, false, true, false)), tp::Vec3(40, 50, 0));
+    EXPECT_EQ(AppUtil::GetTouchPosition(Mouse(41, 52, false, false, true)), tp::Vec3(41, 52, 0));
+    // Nothing touching afterwards still reads as the origin, whatever was read before.
+    EXPECT_EQ(AppUtil::GetTouchPosition(Mouse(40, 50, false, false, false)), tp::Vec3(0, 0, 0));
+}
+
+TEST_F(AppUtilTest, ScreenDeltaOfTheMouseStartsAtZeroAndFollowsItsMoves) {
+    EXPECT_EQ(AppUtil::GetDeltaPosition_Screen(Mouse(100, 100, true, true, false)), tp::Vec3(0, 0, 0));
+    EXPECT_EQ(AppUtil::GetDeltaPosition_Screen(Mouse(103, 96, false, true, false)), tp::Vec3(3, -4, 0));
+    EXPECT_EQ(AppUtil::PreviousScreenPosition, tp::Vec3(103, 96, 0));
+    // No button: no delta, and the remembered position stays.
+    EXPECT_EQ(AppUtil::GetDeltaPosition_Screen(Mouse(500, 500, false, false, false)), tp::Vec3(0, 0, 0));
+    EXPECT_EQ(AppUtil::GetDeltaPosition_Screen(Mouse(110, 96, true, true, false)), tp::Vec3(7, 0, 0));
+}
+
+TEST_F(AppUtilTest, ScreenDeltaOfAFingerIsItsMoveSinceTheLastFrame) {
+    EXPECT_EQ(AppUtil::GetDeltaPosition_Screen(Finger(tp::TouchPhase::Moved, {10, 20}, {2.5f, -1})),
+              tp::Vec3(2.5f, -1, 0));
+    EXPECT_EQ(AppUtil::PreviousScreenPosition, tp::Vec3(0, 0, 0));
+}
+
+}  // namespace

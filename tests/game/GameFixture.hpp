@@ -1,0 +1,107 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/object/GameObject.hpp"
+#include "engine/object/Scene.hpp"
+#include "engine/prefs/PrefsStore.hpp"
+#include "engine/sys/Device.hpp"
+#include "engine/sys/LocalClock.hpp"
+#include "game/core/GameController.hpp"
+#include "game/core/UpdateManager.hpp"
+#include "game/ending/EndingFlagChecker.hpp"
+#include "game/localize/TextLoader.hpp"
+#include "game/save/DataManager.hpp"
+
+namespace game_test {
+
+// A GameController whose view, talk, advertising and ending steps are recorded
+// instead of shown.
+class RecordingController : public GameController {
+public:
+    std::vector<std::string> calls;
+    bool mainGuagesActive = false;
+    bool guagesCanShow = true;
+    bool rewardReady = false;
+    bool endingStarted = false;
+
+    struct TimePassed {
+        double totalSeconds;
+        int addHP;
+        int addEN;
+    };
+    std::vector<TimePassed> timePassed;
+
+    bool IsMainGuagesActive() override { return mainGuagesActive; }
+
+private:
+    bool ShowMainGuagesAndMoney() override {
+        calls.push_back("ShowMainGuagesAndMoney");
+        return guagesCanShow;
+    }
+    void ShowTimePassed(double totalSeconds, int addHP, int addEN) override {
+        calls.push_back("ShowTimePassed");
+        timePassed.push_back({totalSeconds, addHP, addEN});
+    }
+    void HideAllViews() override { calls.push_back("HideAllViews"); }
+    void HideAllBubbles() override { calls.push_back("HideAllBubbles"); }
+    void ShowRecovery() override { calls.push_back("ShowRecovery"); }
+    void ShowButtonReward() override { calls.push_back("ShowButtonReward"); }
+    void HideButtonReward() override { calls.push_back("HideButtonReward"); }
+    bool IsRewardReady() override { return rewardReady; }
+    void StartEnding(EndingType type, bool fromEndingList) override {
+        calls.push_back("StartEnding " + std::string(EnumName(type)) + (fromEndingList ? " fromList" : ""));
+    }
+    bool IsEndingSceneStarted() override { return endingStarted; }
+};
+
+// The smallest scene the game's core runs in: the dispatcher, the controller, the
+// save data on a memory store (or a given one) and the ending conditions, with a
+// fake clock and a silent mixer.
+class GameScene {
+public:
+    tp::FakeClock clock;
+    tp::SilentMixer mixer;
+    tp::Device device;
+    std::unique_ptr<tp::PrefsStore> store;
+    tp::Scene scene;
+    UpdateManager* updates = nullptr;
+    RecordingController* controller = nullptr;
+    DataManager* data = nullptr;
+    EndingFlagChecker* checker = nullptr;
+
+    explicit GameScene(std::unique_ptr<tp::PrefsStore> prefs = tp::PrefsStore::InMemory())
+        : store(std::move(prefs)), scene(tp::SceneServices{&clock, nullptr, &mixer, nullptr, &device}) {
+        auto batch = scene.Build();
+        updates = &scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
+        controller = &scene.CreateObject("GameController").AddComponent<RecordingController>();
+        data = &scene.CreateObject("DataManager").AddComponent<DataManager>();
+        data->Store = store.get();
+        checker = &scene.CreateObject("EndingFlagChecker").AddComponent<EndingFlagChecker>();
+        controller->Param.DataManager = data;
+        controller->Param.EndingFlagChecker = checker;
+    }
+
+    // Sends the item `count` times as far as the save data is concerned.
+    void Send(ItemType item, int count = 1) {
+        for (int i = 0; i < count; ++i) data->IncreaseItemCount(item);
+    }
+};
+
+// Leaves the process-wide string table as a test found it: empty and unloaded.
+class TextLoaderReset {
+public:
+    TextLoaderReset() { Clear(); }
+    ~TextLoaderReset() { Clear(); }
+
+private:
+    static void Clear() {
+        TextLoader::Instance().DicText.reset();
+        TextLoader::Instance().set_Scene(nullptr);
+    }
+};
+
+}  // namespace game_test
