@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/resources/Resources.hpp"
 
@@ -21,6 +22,12 @@ bool WantsHelp(Args args) {
 }
 
 std::optional<std::string> ReadInput(const std::string& path) {
+    std::error_code ec;
+    // A folder opens like an empty file; refuse it rather than read it as no content.
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        PrintError(path + ": cannot read the file (" + (std::filesystem::exists(path, ec) ? "not a file" : "not found") + ")");
+        return std::nullopt;
+    }
     std::optional<std::string> text = tp::ReadWholeFile(path);
     if (!text) {
         PrintError(path + ": cannot read the file");
