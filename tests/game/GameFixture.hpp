@@ -38,6 +38,8 @@ public:
     bool IsMainGuagesActive() override { return mainGuagesActive; }
 
 private:
+    // These tests drive the checks themselves; the scene start is tested on the assembled scene.
+    void SceneStart() override {}
     bool ShowMainGuagesAndMoney() override {
         calls.push_back("ShowMainGuagesAndMoney");
         return guagesCanShow;

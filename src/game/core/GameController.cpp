@@ -50,6 +50,7 @@ void GameController::OnDisable() {
 
 void GameController::Start() {
     Set_Instance(this);
+    SceneStart();
 }
 
 void GameController::OnUpdate(float delta_time) {
@@ -156,6 +157,3 @@ void GameController::HPZero() {
     if (Param.DataManager != nullptr) Param.DataManager->SetHP(0);
 }
 
-bool GameController::IsMainGuagesActive() {
-    return false;
-}

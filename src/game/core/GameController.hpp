@@ -10,6 +10,7 @@
 namespace tp {
 class Scene;
 }
+class MainGuagesCR;
 
 // The central scene component: holds the scene context and runs the game's flow.
 // Every 10 seconds of play it brings HP and EN up to date with the real time that
@@ -55,10 +56,20 @@ public:
     // Whether the main gauges view is showing.
     virtual bool IsMainGuagesActive();
 
+    // The main screen: the money display set at once and the gauges. (The menu
+    // button and the item list join it when they exist.)
+    void ShowMainUIs();
+    // Shows the gauges with HP, EN, EXP, the loop count, the endless state and the
+    // red EN look; nothing while the ending text is showing.
+    MainGuagesCR* ShowMainGuages();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    // The start of the scene after each launch: the save data, the texts and the
+    // talks, then the tap-to-start view of a new run or the greeting of a returning player.
+    virtual void SceneStart();
 
 private:
     // Steps carried out by the views, the talk runner, the advertising controller and
@@ -66,19 +77,23 @@ private:
 
     // Shows the gauges (HP, EXP, EN from the store) and the money display set at once;
     // false when the gauges cannot be shown because the ending text is showing.
-    virtual bool ShowMainGuagesAndMoney() { return false; }
+    virtual bool ShowMainGuagesAndMoney();
     // The time-passed message: the span's seconds and the computed HP loss and EN gain.
-    virtual void ShowTimePassed(double /*totalSeconds*/, int /*addHP*/, int /*addEN*/) {}
-    virtual void HideAllViews() {}
-    virtual void HideAllBubbles() {}
-    virtual void ShowRecovery() {}
-    virtual void ShowButtonReward() {}
-    virtual void HideButtonReward() {}
+    virtual void ShowTimePassed(double totalSeconds, int addHP, int addEN);
+    virtual void HideAllViews();
+    virtual void HideAllBubbles();
+    virtual void ShowRecovery();
+    virtual void ShowButtonReward();
+    virtual void HideButtonReward();
     // Whether the advertising controller has a rewarded video ready.
-    virtual bool IsRewardReady() { return false; }
-    virtual void StartEnding(EndingType /*type*/, bool /*fromEndingList*/) {}
+    virtual bool IsRewardReady();
+    virtual void StartEnding(EndingType type, bool fromEndingList);
     // Whether an ending sequence is running (the time checks wait meanwhile).
-    virtual bool IsEndingSceneStarted() { return false; }
+    virtual bool IsEndingSceneStarted();
+    // Where the finish of the tap-to-start view leads: the opening.
+    void OpeningStart();
+    // The visit talk of a returning player, which ends in the main screen.
+    void VisitTalk();
 
     static tp::Weak<GameController> s_instance;
 

@@ -1,0 +1,151 @@
+// GameController's scene start and the steps it carries out through the views.
+
+#include <string>
+
+#include "engine/object/GameObject.hpp"
+#include "engine/object/Scene.hpp"
+#include "engine/sys/Device.hpp"
+#include "engine/sys/Log.hpp"
+#include "game/core/BGMahineCR.hpp"
+#include "game/core/Constants.hpp"
+#include "game/core/GameController.hpp"
+#include "game/core/SisonCR.hpp"
+#include "game/localize/TextLoader.hpp"
+#include "game/save/DataManager.hpp"
+#include "game/talk/TalkDataManager.hpp"
+#include "game/views/GuageAController.hpp"
+#include "game/views/GuageBController.hpp"
+#include "game/views/MainGuagesCR.hpp"
+#include "game/views/SoundCR.hpp"
+#include "game/views/TextMoneyController.hpp"
+#include "game/views/TextTimePassedCR.hpp"
+#include "game/views/UIBase.hpp"
+#include "game/views/UIManager.hpp"
+
+void GameController::SceneStart() {
+    DataManager* data = Param.DataManager;
+    if (data == nullptr) {
+        tp::Log::Error("The scene has no DataManager; the game cannot start.");
+        return;
+    }
+    data->Initialize();
+    if (!data->FirstLanguageSetting()) {
+        const tp::Device* device = scene().Services().device;
+        data->set_Language(Constants::GetDefaultLanguage(device != nullptr ? *device : tp::Device{}));
+    }
+    TextLoader::Instance().LoadData(data->Language());
+    if (Param.TalkDataManager != nullptr) Param.TalkDataManager->LoadTalkData(data->Language());
+    // The advertising set-up and the descendant's colour join here with their controllers.
+    EnergyRedMode(data->INFINITY_Setting());
+
+    if (!data->GetTutrialIsDone()) {
+        if (Param.UIManager != nullptr)
+            if (UIBase* tap = Param.UIManager->ShowUI(UIType::TapToStart))
+                tap->set_FinishedAction([this] { OpeningStart(); });
+        return;
+    }
+
+    if (Param.Sison != nullptr) Param.Sison->Visible();
+    if (Param.BGMahineCR != nullptr) Param.BGMahineCR->Visible();
+    if (SoundCR* sound = SoundCR::Instance(scene())) sound->PlayBGM(SoundType::BGM1, 0);
+    CheckButtonReward();
+    TimeGoesCheck();
+    const EndingType result = GameOverCheck();
+    if (result != EndingType::ED_Count) {
+        HandleCheckResult(result);
+        return;
+    }
+    VisitTalk();
+}
+
+void GameController::OpeningStart() {
+    // The opening sequence comes with its own controller.
+    tp::Log::Info("Tap to start: the opening begins here.");
+}
+
+void GameController::VisitTalk() {
+    // Until the talk runner exists, the visit talk is skipped and the main screen,
+    // which its end would show, comes at once.
+    tp::Log::Info("Visit talk skipped: no talk runner yet.");
+    ShowMainUIs();
+}
+
+void GameController::ShowMainUIs() {
+    DataManager* data = Param.DataManager;
+    if (Param.UIManager == nullptr || data == nullptr) return;
+    if (auto* money = dynamic_cast<TextMoneyController*>(Param.UIManager->ShowUI(UIType::TextMoney)))
+        money->UpdateTextNow(data->GetMoney());
+    ShowMainGuages();
+}
+
+MainGuagesCR* GameController::ShowMainGuages() {
+    ::UIManager* ui = Param.UIManager;
+    DataManager* data = Param.DataManager;
+    if (ui == nullptr || data == nullptr) return nullptr;
+    for (const UIBase* view : ui->GetUIShowingAll())
+        if (view->UIType == UIType::EndingText) return nullptr;
+    auto* gauges = dynamic_cast<MainGuagesCR*>(ui->ShowUI(UIType::MainGuages));
+    if (gauges == nullptr) return nullptr;
+    if (gauges->GuageHP != nullptr) gauges->GuageHP->_nowValue = data->GetHP();
+    if (gauges->GuageEN != nullptr) gauges->GuageEN->_nowValue = data->GetEN();
+    if (gauges->GuageEXP != nullptr) gauges->GuageEXP->_nowValue = data->GetEXP();
+    gauges->set_Loops(data->GetLoops());
+    gauges->set_Endless(data->IsEndingUnlocked());
+    gauges->set_ENRed(true);  // the EN gauge is always drawn in its red form
+    return gauges;
+}
+
+bool GameController::IsMainGuagesActive() {
+    if (Param.UIManager == nullptr) return false;
+    for (const UIBase* view : Param.UIManager->GetUIShowingAll())
+        if (view->UIType == UIType::MainGuages) return true;
+    return false;
+}
+
+bool GameController::ShowMainGuagesAndMoney() {
+    MainGuagesCR* gauges = ShowMainGuages();
+    if (gauges == nullptr) return false;  // the gauges now hold the stored HP, EXP and EN
+    DataManager* data = Param.DataManager;
+    if (auto* money = dynamic_cast<TextMoneyController*>(Param.UIManager->ShowUI(UIType::TextMoney)))
+        money->UpdateTextNow(data->GetMoney());
+    return true;
+}
+
+void GameController::ShowTimePassed(double totalSeconds, int addHP, int addEN) {
+    if (Param.UIManager == nullptr) return;
+    if (auto* view = dynamic_cast<TextTimePassedCR*>(Param.UIManager->ShowUI(UIType::TextTimePassed)))
+        view->Init(totalSeconds, addHP, addEN);
+}
+
+void GameController::HideAllViews() {
+    if (Param.UIManager != nullptr) Param.UIManager->HideAllUI();
+}
+
+void GameController::HideAllBubbles() {
+    // The speech bubbles belong to the talk runner, which comes later; there are none to hide yet.
+}
+
+void GameController::ShowRecovery() {
+    if (Param.UIManager != nullptr) Param.UIManager->ShowUI(UIType::Recovery);
+}
+
+void GameController::ShowButtonReward() {
+    if (Param.UIManager != nullptr) Param.UIManager->ShowUI(UIType::ButtonReward);
+}
+
+void GameController::HideButtonReward() {
+    if (Param.UIManager != nullptr) Param.UIManager->HideUI(UIType::ButtonReward);
+}
+
+bool GameController::IsRewardReady() {
+    // The desktop has no advertising service: a rewarded video is never ready.
+    return false;
+}
+
+void GameController::StartEnding(EndingType type, bool fromEndingList) {
+    // The ending scene comes later; the check result is kept in the log meanwhile.
+    tp::Log::Info("Ending " + EnumNameOrNumber(type) + (fromEndingList ? " (from the list)" : "") +
+                  " would start here.");
+}
+
+bool GameController::IsEndingSceneStarted() { return false; }
