@@ -9,6 +9,7 @@
 #include "engine/render/RenderDevice.hpp"
 #include "engine/render/Viewport.hpp"
 #include "scene/GameSession.hpp"
+#include "scene/PreviewTalk.hpp"
 
 namespace {
 
@@ -70,5 +71,6 @@ private:
 }  // namespace
 
 std::unique_ptr<GameSession> CreateGameSession(const SessionOptions& options) {
+    if (options.previewTalk) return CreatePreviewTalkSession(options);
     return std::make_unique<PlaceholderSession>(options);
 }
