@@ -117,6 +117,7 @@ public:
             sound.Audio_BGM = &soundObject.AddChild("BGM").AddComponent<tp::AudioSource>();
             sound.Audio_BGM02 = &soundObject.AddChild("BGM02").AddComponent<tp::AudioSource>();
             sound.AC_Text = mixer.LoadClip("Sounds/Text");
+            sound.AC_BGM1 = mixer.LoadClip("Sounds/BGM1");
 
             tp::GameObject& camera = scene.CreateObject("Main Camera");
             camera.SetTag("MainCamera");
