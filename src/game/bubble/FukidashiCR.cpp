@@ -43,10 +43,18 @@ std::vector<std::string> SplitAtSpaces(const std::string& text) {
     return words;
 }
 
-std::string WithLineBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
+std::string WithLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -97,7 +105,7 @@ void FukidashiCR::SetNextLine() {
     if (FukidashiChaseCR != nullptr) FukidashiChaseCR->NewPageWasSet();
     _CurrentText = page ? WithLineBreaks(page->Text) : std::string();
     ++_CurrentPageCount;
-    if (_CurrentText.empty()) _CurrentText = " ";
+    if (_CurrentText.empty()) _CurrentText.assign(1, ' ');
     StartAnimation();
 }
 

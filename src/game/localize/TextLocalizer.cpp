@@ -48,9 +48,16 @@ void TextLocalizer::SetOptionSetting(const TextLocalizerOption* option) {
 void TextLocalizer::UpdateText() {
     if (Text == nullptr) return;
     SetOptionSetting(GetOption());
-    std::string value = TextLoader::Instance().GetString(ID);
-    for (size_t at = value.find("\\n"); at != std::string::npos; at = value.find("\\n", at + 1))
-        value.replace(at, 2, "\n");
+    const std::string stored = TextLoader::Instance().GetString(ID);
+    std::string value;
+    for (size_t i = 0; i < stored.size(); ++i) {
+        if (stored[i] == '\\' && i + 1 < stored.size() && stored[i + 1] == 'n') {
+            value += '\n';
+            ++i;
+        } else {
+            value += stored[i];
+        }
+    }
     if (!value.empty()) Text->text = value;  // a missing key keeps the text the view was built with
     TextAssetReferer* fonts = TextAssetReferer::Instance();
     if (fonts == nullptr || &fonts->scene() != &scene()) return;
