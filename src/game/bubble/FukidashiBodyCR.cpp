@@ -108,8 +108,8 @@ std::vector<FukidashiBodyCR::Piece> FukidashiBodyCR::PiecesOf(FukidashiShapeType
         case FukidashiShapeType::MokuMoku: {
             // A cloud: puffs whose centres run round a rectangle a little inside the
             // body, so that they bulge out by a few units; the middle is filled.
-            const float radius = std::min(9.0f, std::max(6.0f, h * 0.3f));
-            const float inset = radius - 5.0f;
+            const float radius = std::min(11.0f, std::max(7.0f, h * 0.3f));
+            const float inset = radius - 5.5f;
             const tp::Vec2 inner{w - 2.0f * inset, h - 2.0f * inset};
             pieces.push_back({centre, inner});
             const float step = radius * 1.25f;
