@@ -31,13 +31,17 @@
 #include "game/talk/TalkDataManager.hpp"
 #include "game/views/SoundCR.hpp"
 #include "game/views/UIManager.hpp"
+#include "scene/UiBuild.hpp"
+#include "scene/WorldFigures.hpp"
 
 namespace {
 
-// World units: the camera sees 10 above one another, 64 canvas units each.
-constexpr float kLowY = -1.2f;  // his head well below the panel's top: the bubble stands above him
-constexpr float kHighY = 3.4f;  // his head near the top: the bubble hangs below him
-constexpr float kHalfHeight = 1.35f;
+// World units: the camera sees 10 above one another, 64 canvas units each. The
+// descendant's head reaches 1.33 above his position, his feet 1.05 below it.
+constexpr float kLowY = -1.2f;   // where the game puts him: the bubble stands above his head
+constexpr float kHighY = 3.45f;  // his head near the top: the bubble hangs below his feet
+constexpr float kHeadTop = 1.33f;
+constexpr float kFeet = -1.05f;
 
 // The scene context without the game's flow: the preview plays one talk, nothing else.
 class PreviewController final : public GameController {
@@ -82,6 +86,7 @@ public:
         }
         if (!_started) {
             _started = true;
+            _sison->GetComponent<SisonCR>()->Visible();
             Play();
         } else if (tap && _runner->TaihiPages) {
             _runner->OnWatingFinished();  // the preview goes on past a break at the next tap
@@ -139,19 +144,20 @@ private:
         camera.orthographicSize = 5.0f;
         camera.backgroundColor = tp::Color::FromHex(0x39414F);
 
-        // The descendant: a figure with his bubbles' anchors at the top of his head and at his feet.
-        tp::GameObject& sison = _scene.CreateObject("Sison");
-        sison.transform().localPosition = {0.0f, kLowY, 0.0f};
-        param.Sison = &sison.AddComponent<SisonCR>();
-        tp::SpriteRenderer& figure = sison.AddComponent<tp::SpriteRenderer>();
-        figure.sprite = "Images/Fukidashi/PreviewDescendant";
-        figure.size = {1.6f, 2.0f * kHalfHeight};
+        // The game's own station and descendant, with his bubbles' anchors at the top
+        // of his head and at his feet.
+        const ui::ArtBook art(&_resources);
+        BuildBackground(_scene, art);
+        SisonCR& sisonCR = BuildSison(_scene, art);
+        param.Sison = &sisonCR;
+        tp::GameObject& sison = sisonCR.gameObject();
+        sison.transform().localPosition.y = kLowY;
         tp::GameObject& head = sison.AddChild("AnchorUp");
         head.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_UP);
-        head.transform().localPosition = {0.0f, kHalfHeight, 0.0f};
+        head.transform().localPosition = {0.0f, kHeadTop, 0.0f};
         tp::GameObject& feet = sison.AddChild("AnchorDown");
         feet.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_DOWN);
-        feet.transform().localPosition = {0.0f, -kHalfHeight, 0.0f};
+        feet.transform().localPosition = {0.0f, kFeet, 0.0f};
         _sison = &sison;
 
         tp::Canvas& canvas = tp::CreateCanvas(_scene);

@@ -201,6 +201,7 @@ void Animator::Advance(float seconds) {
             Log::Warning("Animator on '" + gameObject().name() + "': transitions keep firing without time passing");
             break;
         }
+        if (!SettleAtEnd()) return;
         if (TryTransition()) continue;
         const AnimationClip* clip = Clip();
         const float length = ClipLength();
@@ -239,6 +240,21 @@ void Animator::Advance(float seconds) {
         }
     }
     ApplyPose();
+}
+
+bool Animator::SettleAtEnd() {
+    // Frame times add up with float error: a clip whose length is a whole number of
+    // frames can stop a hair short of its end, close enough for the exit transition
+    // to be taken. Its last events must still fire first.
+    const AnimationClip* clip = Clip();
+    const float length = ClipLength();
+    if (clip == nullptr || clip->loop || length <= 0.0f || _time >= length) return true;
+    if (length - _time > kTimeSlack * length) return true;
+    const float from = _time;
+    const bool includeFrom = _atStart;
+    _time = length;
+    _atStart = false;
+    return FireEvents(from, length, includeFrom);
 }
 
 bool Animator::FireEvents(float from, float to, bool includeFrom) {

@@ -68,6 +68,9 @@ private:
     // Fires the events between the two clip times; false when the animator stopped
     // (its object went inactive or was destroyed by a handler).
     bool FireEvents(float from, float to, bool includeFrom);
+    // Moves a clip left within float error of its end onto the end, firing what is
+    // there; false when the animator stopped.
+    bool SettleAtEnd();
     bool Dispatch(const std::string& name);
     void ApplyPose();
     GameObject* ResolveTarget(const void* track, const std::string& path);

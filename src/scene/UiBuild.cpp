@@ -1,0 +1,80 @@
+#include "scene/UiBuild.hpp"
+
+#include "engine/object/GameObject.hpp"
+#include "engine/resources/Resources.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace ui {
+
+bool ArtBook::Has(std::string_view path) const {
+    return _resources != nullptr && _resources->Resolve(path, {".svg", ".png"}).has_value();
+}
+
+std::string ArtBook::Pick(std::string_view path, std::string_view fallback) const {
+    return std::string(Has(path) ? path : fallback);
+}
+
+tp::RectTransform& Fill(tp::GameObject& parent, std::string name, float inset) {
+    tp::RectTransform& rt = tp::CreateUIObject(parent, std::move(name));
+    rt.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rt.SetOffsets({inset, inset}, {-inset, -inset});
+    return rt;
+}
+
+tp::RectTransform& At(tp::GameObject& parent, std::string name, float x, float y, float width, float height) {
+    tp::RectTransform& rt = tp::CreateUIObject(parent, std::move(name));
+    rt.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rt.SetPivot({0.0f, 1.0f});
+    rt.SetSizeDelta({width, height});
+    rt.SetAnchoredPosition({x, -y});
+    return rt;
+}
+
+tp::RectTransform& AtRight(tp::GameObject& parent, std::string name, float x, float y, float width, float height) {
+    tp::RectTransform& rt = tp::CreateUIObject(parent, std::move(name));
+    rt.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rt.SetPivot({1.0f, 1.0f});
+    rt.SetSizeDelta({width, height});
+    rt.SetAnchoredPosition({-x, -y});
+    return rt;
+}
+
+tp::RectTransform& Centred(tp::GameObject& parent, std::string name, tp::Vec2 anchor, tp::Vec2 size,
+                           tp::Vec2 offset) {
+    tp::RectTransform& rt = tp::CreateUIObject(parent, std::move(name));
+    rt.SetAnchors(anchor, anchor);
+    rt.SetSizeDelta(size);
+    rt.SetAnchoredPosition(offset);
+    return rt;
+}
+
+tp::RectTransform& TopBand(tp::GameObject& parent, std::string name, float top, float height, float margin) {
+    tp::RectTransform& rt = tp::CreateUIObject(parent, std::move(name));
+    rt.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rt.SetPivot({0.5f, 1.0f});
+    rt.SetSizeDelta({-2.0f * margin, height});
+    rt.SetAnchoredPosition({0.0f, -top});
+    return rt;
+}
+
+tp::Image& AddImage(tp::RectTransform& rect, std::string sprite, tp::Color color) {
+    tp::Image& image = rect.gameObject().AddComponent<tp::Image>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+tp::Text& AddText(tp::RectTransform& rect, std::string text, int fontSize, tp::Color color,
+                  tp::TextAnchor alignment) {
+    tp::Text& field = rect.gameObject().AddComponent<tp::Text>();
+    field.text = std::move(text);
+    field.fontSize = fontSize;
+    field.color = color;
+    field.alignment = alignment;
+    field.raycastTarget = false;
+    return field;
+}
+
+}  // namespace ui

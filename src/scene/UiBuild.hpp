@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.hpp"
+#include "engine/math/Vector.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace tp {
+class GameObject;
+class Image;
+class RectTransform;
+class Resources;
+}  // namespace tp
+
+// Small building blocks for the view templates. Positions are canvas units
+// measured from the parent's top left corner, y down, as a designer reads a layout.
+namespace ui {
+
+// The pictures of the scene: the artist's file when it is there, else a stand-in.
+class ArtBook {
+public:
+    explicit ArtBook(const tp::Resources* resources) : _resources(resources) {}
+    // `path` when such a picture exists, else `fallback` (which may be empty: a plain rectangle).
+    std::string Pick(std::string_view path, std::string_view fallback = {}) const;
+    bool Has(std::string_view path) const;
+
+private:
+    const tp::Resources* _resources;
+};
+
+// The colours and type sizes the views share.
+namespace style {
+inline constexpr tp::Color Ink = tp::Color::FromHex(0xF4EEDC);        // text on dark panels
+inline constexpr tp::Color InkDim = tp::Color::FromHex(0xB9B2A0);
+inline constexpr tp::Color Panel = tp::Color::FromHex(0x141A24D0, true);
+inline constexpr tp::Color Track = tp::Color::FromHex(0x2C3442);      // empty bars and circles
+inline constexpr tp::Color HP = tp::Color::FromHex(0xE8524A);
+inline constexpr tp::Color EXP = tp::Color::FromHex(0xF0C63C);
+inline constexpr tp::Color EN = tp::Color::FromHex(0x46B4F0);
+inline constexpr tp::Color Gold = tp::Color::FromHex(0xF2C230);
+inline constexpr tp::Color Good = tp::Color::FromHex(0x8EE08A);
+inline constexpr tp::Color Cost = tp::Color::FromHex(0xF08A7A);
+inline constexpr int Small = 13;  // labels
+inline constexpr int Body = 16;   // messages and numbers
+inline constexpr int Large = 20;
+}  // namespace style
+
+// A child that fills its parent (less `inset` on every side).
+tp::RectTransform& Fill(tp::GameObject& parent, std::string name, float inset = 0.0f);
+// A child of the given size whose top left corner is at (x, y) from the parent's top left.
+tp::RectTransform& At(tp::GameObject& parent, std::string name, float x, float y, float width, float height);
+// A child of the given size whose top right corner is at (x, y) from the parent's top right (x leftward).
+tp::RectTransform& AtRight(tp::GameObject& parent, std::string name, float x, float y, float width, float height);
+// A child of the given size centred at a fraction of the parent (0..1, y up) plus an offset.
+tp::RectTransform& Centred(tp::GameObject& parent, std::string name, tp::Vec2 anchor, tp::Vec2 size,
+                           tp::Vec2 offset = {});
+// A band across the parent's top: full width less the margins, `height` tall, `top` below the top edge.
+tp::RectTransform& TopBand(tp::GameObject& parent, std::string name, float top, float height, float margin);
+
+tp::Image& AddImage(tp::RectTransform& rect, std::string sprite, tp::Color color);
+tp::Text& AddText(tp::RectTransform& rect, std::string text, int fontSize, tp::Color color,
+                  tp::TextAnchor alignment = tp::TextAnchor::MiddleLeft);
+
+}  // namespace ui

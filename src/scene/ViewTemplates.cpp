@@ -1,0 +1,16 @@
+#include "scene/ViewTemplates.hpp"
+
+std::vector<ViewTemplate> CreateViewTemplates(const ui::ArtBook& art) {
+    auto make = [&art](UIType type, UIBase& (*build)(tp::GameObject&, const ui::ArtBook&)) {
+        return ViewTemplate{type, [art, build](tp::GameObject& parent) -> UIBase& { return build(parent, art); }};
+    };
+    return {
+        make(UIType::TapToStart, &BuildTapToStart),
+        make(UIType::MainGuages, &BuildMainGuages),
+        make(UIType::TextTimePassed, &BuildTextTimePassed),
+        make(UIType::TextMoney, &BuildTextMoney),
+        make(UIType::ResultText, &BuildResultText),
+        make(UIType::FF, &BuildFFMark),
+        make(UIType::Recovery, &BuildRecovery),
+    };
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "game/views/ViewTemplate.hpp"
+#include "scene/UiBuild.hpp"
+
+namespace tp {
+class GameObject;
+}
+class UIBase;
+
+// The view templates of the scene, one builder per view. Each builds the view's
+// tree under `parent` and returns its view component; UIManager places it.
+UIBase& BuildMainGuages(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildTextMoney(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildResultText(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildTextTimePassed(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildTapToStart(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildFFMark(tp::GameObject& parent, const ui::ArtBook& art);
+// A stand-in for the recovery panel until it is designed: a message only.
+UIBase& BuildRecovery(tp::GameObject& parent, const ui::ArtBook& art);
+
+// Every template above, for UIManager.Prefabs.
+std::vector<ViewTemplate> CreateViewTemplates(const ui::ArtBook& art);

@@ -1,0 +1,65 @@
+// The tap-to-start prompt, the fast-forward mark and the recovery stand-in.
+
+#include <memory>
+
+#include "engine/anim/AnimationClip.hpp"
+#include "engine/anim/ViewAnimator.hpp"
+#include "engine/object/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/views/TextTapToStartCR.hpp"
+#include "game/views/UIBase.hpp"
+#include "scene/ViewTemplates.hpp"
+
+UIBase& BuildTapToStart(tp::GameObject& parent, const ui::ArtBook& /*art*/) {
+    tp::RectTransform& root = ui::Fill(parent, "TapToStart");
+    tp::GameObject& go = root.gameObject();
+    auto& view = go.AddComponent<TextTapToStartCR>();
+    view.UIType = UIType::TapToStart;
+    view.SafeArea = true;
+    tp::RectTransform& label = ui::Centred(go, "Label", {0.5f, 0.2f}, {300.0f, 40.0f});
+    ui::AddText(label, "Tap to start", 22, ui::style::Ink, tp::TextAnchor::MiddleCenter);
+
+    tp::ViewAnimationDef def;
+    def.hiddenScale = 1.0f;  // fades in and out in place
+    def.appearSeconds = 0.4f;
+    auto controller = tp::CreateShowController(def);
+    // While it waits, the prompt breathes.
+    auto blink = std::make_shared<tp::AnimationClip>();
+    blink->name = "Blink";
+    blink->loop = true;
+    blink->Add(tp::AnimProperty::Alpha,
+               {{0.0f, 1.0f, tp::Ease::InOut}, {0.8f, 0.3f, tp::Ease::InOut}, {1.6f, 1.0f}}, "Label");
+    controller->states[static_cast<size_t>(controller->FindState("Shown"))].clip = blink;
+    view.SetAnimator(&tp::CreateViewAnimator(go, controller));
+    return view;
+}
+
+UIBase& BuildFFMark(tp::GameObject& parent, const ui::ArtBook& art) {
+    tp::RectTransform& root = ui::AtRight(parent, "FF", 10.0f, 146.0f, 56.0f, 32.0f);
+    tp::GameObject& go = root.gameObject();
+    auto& view = go.AddComponent<UIBase>();
+    view.UIType = UIType::FF;
+    view.SafeArea = true;
+    ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/FFPanel"), ui::style::Panel);
+    ui::AddText(ui::Fill(go, "Mark"), ">>", ui::style::Large, ui::style::Gold, tp::TextAnchor::MiddleCenter);
+    tp::ViewAnimationDef def;
+    def.appearSeconds = 0.15f;
+    def.disappearSeconds = 0.15f;
+    view.SetAnimator(&tp::CreateViewAnimator(go, def));
+    return view;
+}
+
+UIBase& BuildRecovery(tp::GameObject& parent, const ui::ArtBook& art) {
+    tp::RectTransform& root = ui::Centred(parent, "Recovery", {0.5f, 0.5f}, {280.0f, 120.0f});
+    tp::GameObject& go = root.gameObject();
+    auto& view = go.AddComponent<UIBase>();
+    view.UIType = UIType::Recovery;
+    view.SafeArea = true;
+    ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/RecoveryPanel"), ui::style::Panel);
+    ui::AddText(ui::At(go, "Title", 0.0f, 22.0f, 280.0f, 30.0f), "HP has run out", ui::style::Large,
+                ui::style::HP, tp::TextAnchor::MiddleCenter);
+    ui::AddText(ui::At(go, "Message", 0.0f, 62.0f, 280.0f, 30.0f), "He needs to rest.", ui::style::Body,
+                ui::style::Ink, tp::TextAnchor::MiddleCenter);
+    view.SetAnimator(&tp::CreateViewAnimator(go, tp::ViewAnimationDef{}));
+    return view;
+}

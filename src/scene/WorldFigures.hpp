@@ -1,0 +1,16 @@
+#pragma once
+
+#include "scene/UiBuild.hpp"
+
+namespace tp {
+class Scene;
+}
+class SisonCR;
+class BGMahineCR;
+
+// The world the camera sees (10 units high, 5.625 wide, centred on the origin):
+// the station, the time machine and the descendant. Where the artist's pictures
+// are not there yet, simple shapes stand in for them.
+void BuildBackground(tp::Scene& scene, const ui::ArtBook& art);
+BGMahineCR& BuildTimeMachine(tp::Scene& scene, const ui::ArtBook& art);
+SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art);

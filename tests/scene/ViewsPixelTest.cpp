@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "SceneFixture.hpp"
+#include "backend/Backend.hpp"
+#include "game/views/ResultTextCR.hpp"
+
+namespace {
+
+using scene_test::SceneRun;
+
+bool Near(tp::Color a, tp::Color b, float tolerance = 0.1f) {
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+}
+
+// The real drawing, headless, at one pixel per canvas unit. With TP_SCREENSHOT_DIR
+// set, the pictures are also written there to be looked at.
+class Pixels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tp::BackendOptions options;
+        options.headless = true;
+        options.size = {360.0f, 640.0f};
+        backend = tp::Backend::Create(options);
+        ASSERT_NE(backend, nullptr);
+    }
+    tp::PixelImage Present(SceneRun& run, const char* name) {
+        tp::DrawList list;
+        run.session->Draw(list);
+        backend->Device().Present(list);
+        if (const char* dir = std::getenv("TP_SCREENSHOT_DIR"))
+            backend->Device().SaveScreenshot((std::filesystem::path(dir) / (std::string(name) + ".png")).string());
+        return backend->Device().Capture();
+    }
+    std::unique_ptr<tp::Backend> backend;
+};
+
+TEST_F(Pixels, TheBarsAndCirclesShowTheNumbers) {
+    SceneRun run;
+    scene_test::PrepareReturningSave(run, 650, 4200, 7000, 1230, 3);
+    run.Start(&backend->Device());
+    run.Run(7.0f);
+    const tp::PixelImage image = Present(run, "main_guages");
+    const tp::Color hp = tp::Color::FromHex(0xE8524A);
+    const tp::Color exp = tp::Color::FromHex(0xF0C63C);
+    const tp::Color track = tp::Color::FromHex(0x2C3442);
+    const tp::Color red{1, 0, 0, 1};
+    // The HP bar spans x 88..326 on y 21..33: 65 % of it is red.
+    EXPECT_TRUE(Near(image.At(100, 27), hp));
+    EXPECT_TRUE(Near(image.At(236, 27), hp));
+    EXPECT_TRUE(Near(image.At(250, 27), track));
+    EXPECT_TRUE(Near(image.At(320, 27), track));
+    // EXP 4200 of 10000: 42 %.
+    EXPECT_TRUE(Near(image.At(180, 53), exp));
+    EXPECT_TRUE(Near(image.At(196, 53), track));
+    // EN 7000: three full circles, the fourth half (its right half, clockwise from the top), the fifth empty.
+    for (int circle = 0; circle < 3; ++circle) EXPECT_TRUE(Near(image.At(99 + circle * 30, 79), red)) << circle;
+    EXPECT_TRUE(Near(image.At(195, 79), red));
+    EXPECT_TRUE(Near(image.At(183, 79), track));
+    EXPECT_TRUE(Near(image.At(219, 79), track));
+    EXPECT_TRUE(run.Drawn("1230"));
+}
+
+TEST_F(Pixels, TheResultNumbersOfAWaterSend) {
+    SceneRun run;
+    scene_test::PrepareReturningSave(run, 1000, 0, 10000, 0, 0);
+    run.Start(&backend->Device());
+    run.Run(1.0f);
+    auto* result = dynamic_cast<ResultTextCR*>(run.UI().ShowUI(UIType::ResultText));
+    ASSERT_NE(result, nullptr);
+    result->set_HP(500);
+    result->set_EXP(390);
+    result->set_Price(0);
+    result->set_Earn(500);
+    result->set_Point(1);
+    run.Run(0.5f);
+    Present(run, "result_text");
+    for (const char* line : {"HP +500", "EXP +390", "Money -0", "Money +500", "EN -1", "Point +1"})
+        EXPECT_TRUE(run.Drawn(line)) << line;
+    run.Run(3.0f);
+    EXPECT_FALSE(run.UI().IsExistActive(UIType::ResultText));
+}
+
+TEST_F(Pixels, TheFastForwardMarkAndTheTapPrompt) {
+    SceneRun run;
+    run.Start(&backend->Device());
+    run.Run(1.0f);
+    Present(run, "tap_to_start");
+    EXPECT_TRUE(run.Drawn("Tap to start"));
+    run.UI().ShowUI(UIType::FF);
+    run.Run(0.5f);
+    Present(run, "ff_mark");
+    EXPECT_TRUE(run.Drawn(">>"));
+}
+
+}  // namespace
