@@ -4,6 +4,7 @@
 
 #include "engine/render/RenderDevice.hpp"
 #include "engine/sys/Log.hpp"
+#include "scene/PreviewTalk.hpp"
 #include "game/localize/TextLoader.hpp"
 
 namespace {
@@ -87,5 +88,6 @@ void GameSessionImpl::Draw(tp::DrawList& list) {
 void GameSessionImpl::SaveNow() { _store->Save(); }
 
 std::unique_ptr<GameSession> CreateGameSession(const SessionOptions& options) {
+    if (options.previewTalk) return CreatePreviewTalkSession(options);
     return std::make_unique<GameSessionImpl>(options);
 }

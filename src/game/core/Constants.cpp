@@ -3,7 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/object/GameObject.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/sys/Device.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/localize/StringKeys.hpp"
 #include "game/localize/TextLoader.hpp"
 
@@ -89,4 +92,15 @@ int Constants::GetDefaultLanguage(const tp::Device& device) {
 
 float Constants::Ease(float t) {
     return t * t * (3.0f - (t + t));
+}
+
+tp::Vec2 Constants::WorldToLocalPosition(tp::Vec3 targetWorldPos, const tp::RectTransform* canvas) {
+    if (canvas == nullptr) return {};
+    const tp::Camera* camera = tp::Camera::Main(canvas->gameObject().scene());
+    if (camera == nullptr) return {};
+    const tp::Vec3 screen = camera->WorldToScreenPoint(targetWorldPos);
+    tp::Vec2 local;
+    // A point off the rectangle's plane still gives the conversion's own answer.
+    camera->ScreenPointToLocalPointInRectangle(*canvas, screen.XY(), local);
+    return local;
 }

@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vector.hpp"
 #include "game/core/Enums.hpp"
 
 namespace tp {
 struct Device;
-}
+class RectTransform;
+}  // namespace tp
 
 // The fixed numbers of the items, the default-language rule and the bubble anchor
 // tags. Everything here is compiled in; only the item texts come from the string table.
@@ -40,4 +42,9 @@ public:
 
     // Smoothstep, t * t * (3 - 2t), in 32-bit float.
     static float Ease(float t);
+
+    // A world point in the local space of a UI rectangle (relative to its pivot):
+    // through the scene's main camera to screen pixels, then into the rectangle.
+    // (0, 0) without a rectangle or without a camera.
+    static tp::Vec2 WorldToLocalPosition(tp::Vec3 targetWorldPos, const tp::RectTransform* canvas);
 };

@@ -72,6 +72,9 @@ protected:
     virtual void SceneStart();
 
 private:
+    // The tutorial's page event names water as the item being sent.
+    friend class FukidashiEventReceiver;
+
     // Steps carried out by the views, the talk runner, the advertising controller and
     // the ending scene; each is called exactly where the game's flow needs it.
 

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tp {
+class GameObject;
+}
+class FukidashiCR;
+
+// The speech bubble's template: builds one bubble as a new child of `parent` and
+// returns its view. Its tree:
+//   Fukidashi   the view, its placement components, its look, the Show animator;
+//               laid over the placement panel
+//     Mover     the rectangle that moves (sized to the body; the tail animator)
+//       Body    the body's size (transparent), with the Outline and Fill layers
+//       CursolDown, CursolUp, CursolRight, CursolLeft   the tails, one shown at a time
+//       Text    the page text, 10 units (8 when the bubble sticks out)
+FukidashiCR& CreateFukidashi(tp::GameObject& parent);

@@ -1,0 +1,215 @@
+#include "scene/PreviewTalk.hpp"
+
+#include <string>
+
+#include "engine/audio/Audio.hpp"
+#include "engine/object/GameObject.hpp"
+#include "engine/object/Scene.hpp"
+#include "engine/prefs/PrefsStore.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderDevice.hpp"
+#include "engine/render/RenderPass.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/resources/Resources.hpp"
+#include "engine/resources/SpriteLibrary.hpp"
+#include "engine/sys/Device.hpp"
+#include "engine/sys/Log.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/EventSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/bubble/FukidashiCR.hpp"
+#include "game/bubble/FukidashiEventReceiver.hpp"
+#include "game/bubble/FukidashiManager.hpp"
+#include "game/bubble/FukidashiTemplate.hpp"
+#include "game/core/AppUtil.hpp"
+#include "game/core/Constants.hpp"
+#include "game/core/GameController.hpp"
+#include "game/core/SisonCR.hpp"
+#include "game/core/UpdateManager.hpp"
+#include "game/localize/SystemLanguage.hpp"
+#include "game/save/DataManager.hpp"
+#include "game/talk/TalkDataManager.hpp"
+#include "game/views/SoundCR.hpp"
+#include "game/views/UIManager.hpp"
+#include "scene/UiBuild.hpp"
+#include "scene/WorldFigures.hpp"
+
+namespace {
+
+// World units: the camera sees 10 above one another, 64 canvas units each. The
+// descendant's head reaches 1.33 above his position, his feet 1.05 below it.
+constexpr float kLowY = -1.2f;   // where the game puts him: the bubble stands above his head
+constexpr float kHighY = 3.45f;  // his head near the top: the bubble hangs below his feet
+constexpr float kHeadTop = 1.33f;
+constexpr float kFeet = -1.05f;
+
+// The scene context without the game's flow: the preview plays one talk, nothing else.
+class PreviewController final : public GameController {
+public:
+    void OnUpdate(float /*delta_time*/) override {}
+
+protected:
+    void Start() override { Set_Instance(this); }
+};
+
+class PreviewTalkSession final : public GameSession {
+public:
+    explicit PreviewTalkSession(const SessionOptions& options)
+        : _device(options.renderDevice),
+          _sprites(*options.renderDevice),
+          _store(tp::PrefsStore::InMemory()),
+          _scene(tp::SceneServices{options.clock, nullptr, options.audio, &_resources, &_facts}),
+          _talkId(options.previewTalk.value_or("")) {
+        _facts.systemLanguage = options.deviceLanguage.value_or(tp::DetectSystemLanguage());
+        _language = Constants::GetDefaultLanguage(_facts);
+        Assemble(options.audio);
+        _talks->JPJson = _resources.LoadText("Talk/JP");
+        _talks->EnJson = _resources.LoadText("Talk/EN");
+        _talks->LoadTalkData(_language);
+        if (!_talks->GetTalkData(_talkId)) {
+            const std::string set = _language == SystemLanguage::English ? "English" : "Japanese";
+            tp::Log::Error("Preview: the " + set + " talk set has no talk \"" + _talkId + "\".");
+            _caption->text = "No talk \"" + _talkId + "\" in the " + set + " set";
+        }
+        AppUtil::ResetPositions();
+    }
+
+    ~PreviewTalkSession() override { GameController::Set_Instance(nullptr); }
+
+    void Frame(float deltaTime, const tp::InputSnapshot& input) override {
+        _scene.Input() = input;
+        tp::ApplyScreen(_scene, Target());
+        const bool tap = AppUtil::GetTouch(input) == TouchInfo::Began;
+        if (input.escapePressed) {
+            _high = !_high;
+            _sison->transform().localPosition.y = _high ? kHighY : kLowY;
+        }
+        if (!_started) {
+            _started = true;
+            _sison->GetComponent<SisonCR>()->Visible();
+            Play();
+        } else if (tap && _runner->TaihiPages) {
+            _runner->OnWatingFinished();  // the preview goes on past a break at the next tap
+        } else if (tap && Ended()) {
+            Play();
+        }
+        _scene.RunFrame(deltaTime);
+        // The preview has no camera moves: a new bubble is in place at once.
+        if (_runner->FukidashiNow() != nullptr) _runner->OnCameraMovemeneFinished();
+        _caption->text = Ended() && _talks->GetTalkData(_talkId) ? "End of the talk: tap to play it again" : _caption->text;
+    }
+
+    void Draw(tp::DrawList& list) override { tp::BuildDrawList(_scene, Target(), list); }
+    bool WantsRedraw() const override { return true; }
+    void SaveNow() override {}
+
+private:
+    tp::RenderTarget Target() {
+        return {_device->PixelSize(), &_device->Text(), &_sprites};
+    }
+
+    void Play() {
+        TalkDataPtr talk = _talks->GetTalkData(_talkId);
+        if (!talk) return;
+        _caption->text.clear();
+        _runner->Talk(talk);
+    }
+
+    bool Ended() const {
+        if (_runner->TaihiPages) return false;
+        for (const auto& weak : _runner->ListFukidashi())
+            if (FukidashiCR* bubble = weak.Get(); bubble != nullptr && bubble->gameObject().activeSelf()) return false;
+        return _started;
+    }
+
+    void Assemble(tp::AudioMixer* mixer) {
+        auto batch = _scene.Build();
+        _scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
+        GameController& controller = _scene.CreateObject("GameController").AddComponent<PreviewController>();
+        GameController::Set_Instance(&controller);
+        MainSceneParam& param = controller.Param;
+
+        DataManager& data = _scene.CreateObject("DataManager").AddComponent<DataManager>();
+        data.Store = _store.get();
+        param.DataManager = &data;
+
+        tp::GameObject& soundObject = _scene.CreateObject("SoundCR");
+        SoundCR& sound = soundObject.AddComponent<SoundCR>();
+        sound.Audio_SE = &soundObject.AddChild("SE").AddComponent<tp::AudioSource>();
+        if (mixer != nullptr) sound.AC_Text = mixer->LoadClip("Sounds/Text");
+
+        tp::GameObject& cameraObject = _scene.CreateObject("Main Camera");
+        cameraObject.SetTag("MainCamera");
+        tp::Camera& camera = cameraObject.AddComponent<tp::Camera>();
+        camera.orthographicSize = 5.0f;
+        camera.backgroundColor = tp::Color::FromHex(0x39414F);
+
+        // The game's own station and descendant, with his bubbles' anchors at the top
+        // of his head and at his feet.
+        const ui::ArtBook art(&_resources);
+        BuildBackground(_scene, art);
+        SisonCR& sisonCR = BuildSison(_scene, art);
+        param.Sison = &sisonCR;
+        tp::GameObject& sison = sisonCR.gameObject();
+        sison.transform().localPosition.y = kLowY;
+        tp::GameObject& head = sison.AddChild("AnchorUp");
+        head.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_UP);
+        head.transform().localPosition = {0.0f, kHeadTop, 0.0f};
+        tp::GameObject& feet = sison.AddChild("AnchorDown");
+        feet.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_DOWN);
+        feet.transform().localPosition = {0.0f, kFeet, 0.0f};
+        _sison = &sison;
+
+        tp::Canvas& canvas = tp::CreateCanvas(_scene);
+        canvas.gameObject().AddComponent<tp::EventSystem>();
+        tp::RectTransform& safeArea = tp::CreateUIObject(canvas.gameObject(), "SafeArea");
+        safeArea.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        safeArea.SetOffsets({0.0f, 0.0f}, {0.0f, 0.0f});
+        param.Canvas = &canvas;
+        param.SafeArea = &safeArea;
+
+        tp::RectTransform& captionRect = tp::CreateUIObject(safeArea.gameObject(), "Caption");
+        captionRect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+        captionRect.SetPivot({0.5f, 0.0f});
+        captionRect.SetSizeDelta({-24.0f, 20.0f});
+        captionRect.SetAnchoredPosition({0.0f, 12.0f});
+        _caption = &captionRect.gameObject().AddComponent<tp::Text>();
+        _caption->fontSize = 9;
+        _caption->alignment = tp::TextAnchor::LowerCenter;
+        _caption->color = tp::Color::FromHex(0xC9D1DC);
+
+        UIManager& ui = _scene.CreateObject("UIManager").AddComponent<UIManager>();
+        ui.Canvas = &canvas;
+        ui.SafeArea = &safeArea;
+        param.UIManager = &ui;
+
+        param.FukidashiEventReceiver = &_scene.CreateObject("FukidashiEventReceiver").AddComponent<FukidashiEventReceiver>();
+        _runner = &_scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
+        _runner->PrefabFukidashi_Normal = CreateFukidashi;
+        param.FukidashiManager = _runner;
+        _talks = &_scene.CreateObject("TalkDataManager").AddComponent<TalkDataManager>();
+        param.TalkDataManager = _talks;
+    }
+
+    tp::RenderDevice* _device;
+    tp::SpriteLibrary _sprites;
+    tp::Resources _resources;
+    tp::Device _facts;
+    std::unique_ptr<tp::PrefsStore> _store;
+    tp::Scene _scene;
+    std::string _talkId;
+    int _language = SystemLanguage::Japanese;
+    FukidashiManager* _runner = nullptr;
+    TalkDataManager* _talks = nullptr;
+    tp::GameObject* _sison = nullptr;
+    tp::Text* _caption = nullptr;
+    bool _started = false;
+    bool _high = false;
+};
+
+}  // namespace
+
+std::unique_ptr<GameSession> CreatePreviewTalkSession(const SessionOptions& options) {
+    return std::make_unique<PreviewTalkSession>(options);
+}
