@@ -8,12 +8,18 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "game/bubble/FukidashiEventReceiver.hpp"
+#include "game/bubble/FukidashiManager.hpp"
+#include "game/bubble/FukidashiTemplate.hpp"
 #include "game/core/BGMahineCR.hpp"
 #include "game/core/GameController.hpp"
 #include "game/core/OpeningCR.hpp"
 #include "game/core/SisonCR.hpp"
 #include "game/core/UpdateManager.hpp"
+#include "game/ending/ComboEventChecker.hpp"
 #include "game/ending/EndingFlagChecker.hpp"
+#include "game/ending/EndingSceneController.hpp"
 #include "game/localize/TextAssetReferer.hpp"
 #include "game/save/DataManager.hpp"
 #include "game/talk/TalkDataDistributer.hpp"
@@ -102,6 +108,20 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     o.ff = &scene.CreateObject("FFManager").AddComponent<FFManager>();
     auto& opening = scene.CreateObject("OpeningCR").AddComponent<OpeningCR>();
 
+    auto& events = scene.CreateObject("FukidashiEventReceiver").AddComponent<FukidashiEventReceiver>();
+    auto& runner = scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
+    runner.PrefabFukidashi_Normal = CreateFukidashi;
+    auto& combos = scene.CreateObject("ComboEventChecker").AddComponent<ComboEventChecker>();
+
+    // The ending picture sits over the station, hidden until an ending plays.
+    tp::GameObject& endingObject = scene.CreateObject("EndingSceneController");
+    auto& ending = endingObject.AddComponent<EndingSceneController>();
+    tp::GameObject& endingBackground = endingObject.AddChild("BG_Img");
+    endingBackground.SetActive(false);
+    ending._BG_Img = &endingBackground.AddComponent<tp::SpriteRenderer>();
+    ending._BG_Img->size = {5.625f, 10.0f};
+    ending._BG_Img->sortingOrder = 20;
+
     o.controller = &scene.CreateObject("GameController").AddComponent<GameController>();
     MainSceneParam& param = o.controller->Param;
     param.Canvas = o.canvas;
@@ -115,8 +135,11 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     param.TalkDataDistributer = &distributer;
     param.TalkDataManager = &talks;
     param.FFManager = o.ff;
-    // Still to come with their own issues: ChangeColor, FukidashiManager,
-    // FukidashiEventReceiver, ItemsCR, ComboEventChecker, EndingSceneController and
-    // the advertising, review and consent controllers.
+    param.FukidashiManager = &runner;
+    param.FukidashiEventReceiver = &events;
+    param.ComboEventChecker = &combos;
+    param.EndingSceneController = &ending;
+    // Still to come with their own issues: ChangeColor, ItemsCR and the advertising,
+    // review and consent controllers.
     return o;
 }

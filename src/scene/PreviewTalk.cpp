@@ -40,9 +40,7 @@ namespace {
 // World units: the camera sees 10 above one another, 64 canvas units each. The
 // descendant's head reaches 1.33 above his position, his feet 1.05 below it.
 constexpr float kLowY = -1.2f;   // where the game puts him: the bubble stands above his head
-constexpr float kHighY = 3.45f;  // his head near the top: the bubble hangs below his feet
-constexpr float kHeadTop = 1.33f;
-constexpr float kFeet = -1.05f;
+constexpr float kHighY = 3.7f;   // his head near the top: the bubble hangs below his feet
 
 // The scene context without the game's flow: the preview plays one talk, nothing else.
 class PreviewController final : public GameController {
@@ -145,20 +143,13 @@ private:
         camera.orthographicSize = 5.0f;
         camera.backgroundColor = tp::Color::FromHex(0x39414F);
 
-        // The game's own station and descendant, with his bubbles' anchors at the top
-        // of his head and at his feet.
+        // The game's own station and descendant (with his bubbles' anchors).
         const ui::ArtBook art(&_resources);
         BuildBackground(_scene, art);
         SisonCR& sisonCR = BuildSison(_scene, art);
         param.Sison = &sisonCR;
         tp::GameObject& sison = sisonCR.gameObject();
         sison.transform().localPosition.y = kLowY;
-        tp::GameObject& head = sison.AddChild("AnchorUp");
-        head.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_UP);
-        head.transform().localPosition = {0.0f, kHeadTop, 0.0f};
-        tp::GameObject& feet = sison.AddChild("AnchorDown");
-        feet.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_DOWN);
-        feet.transform().localPosition = {0.0f, kFeet, 0.0f};
         _sison = &sison;
 
         tp::Canvas& canvas = tp::CreateCanvas(_scene);

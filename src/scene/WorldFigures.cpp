@@ -11,6 +11,7 @@
 #include "engine/object/Scene.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/core/BGMahineCR.hpp"
+#include "game/core/Constants.hpp"
 #include "game/core/SisonCR.hpp"
 
 namespace {
@@ -114,6 +115,13 @@ SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {
     sison.SisonHead = &Shape(root, "Head", drawn ? tp::Vec2{0.0f, 0.15f} : tp::Vec2{0.0f, 0.9f},
                              drawn ? frame : tp::Vec2{0.85f, 0.85f}, head,
                              drawn ? tp::Color::White() : tp::Color::FromHex(0xE6C3A1), 3);
+    // His bubbles' anchors: just above his cap and at his soles.
+    tp::GameObject& up = root.AddChild("AnchorUp");
+    up.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_UP);
+    up.transform().localPosition = {0.0f, drawn ? 1.1f : 1.33f, 0.0f};
+    tp::GameObject& down = root.AddChild("AnchorDown");
+    down.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_DOWN);
+    down.transform().localPosition = {0.0f, drawn ? -0.8f : -1.05f, 0.0f};
     auto& animator = root.AddComponent<tp::Animator>();
     animator.SetController(FigureController({"Head", "Body"}, 1.5f, "OnAppearAnimationFinished"));
     sison.SetAnimator(&animator);

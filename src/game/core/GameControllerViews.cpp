@@ -6,6 +6,7 @@
 #include "engine/object/Scene.hpp"
 #include "engine/sys/Device.hpp"
 #include "engine/sys/Log.hpp"
+#include "game/bubble/FukidashiManager.hpp"
 #include "game/core/BGMahineCR.hpp"
 #include "game/core/Constants.hpp"
 #include "game/core/GameController.hpp"
@@ -122,7 +123,7 @@ void GameController::HideAllViews() {
 }
 
 void GameController::HideAllBubbles() {
-    // The speech bubbles belong to the talk runner, which comes later; there are none to hide yet.
+    if (Param.FukidashiManager != nullptr) Param.FukidashiManager->HideAllFukidashi();
 }
 
 void GameController::ShowRecovery() {
