@@ -4,6 +4,8 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/localize/TextLocalizer.hpp"
 
 namespace ui {
 
@@ -75,6 +77,13 @@ tp::Text& AddText(tp::RectTransform& rect, std::string text, int fontSize, tp::C
     field.alignment = alignment;
     field.raycastTarget = false;
     return field;
+}
+
+tp::Text& Localize(tp::Text& text, std::string id) {
+    auto& localizer = text.gameObject().AddComponent<TextLocalizer>();
+    localizer.ID = std::move(id);
+    localizer.Text = &text;
+    return text;
 }
 
 }  // namespace ui

@@ -62,5 +62,8 @@ tp::RectTransform& TopBand(tp::GameObject& parent, std::string name, float top, 
 tp::Image& AddImage(tp::RectTransform& rect, std::string sprite, tp::Color color);
 tp::Text& AddText(tp::RectTransform& rect, std::string text, int fontSize, tp::Color color,
                   tp::TextAnchor alignment = tp::TextAnchor::MiddleLeft);
+// Makes a fixed text follow the string table: the entry `id` in the stored language
+// (the text it was built with stays when the table lacks the key).
+tp::Text& Localize(tp::Text& text, std::string id);
 
 }  // namespace ui

@@ -17,7 +17,7 @@ UIBase& BuildTapToStart(tp::GameObject& parent, const ui::ArtBook& /*art*/) {
     view.UIType = UIType::TapToStart;
     view.SafeArea = true;
     tp::RectTransform& label = ui::Centred(go, "Label", {0.5f, 0.2f}, {300.0f, 40.0f});
-    ui::AddText(label, "Tap to start", 22, ui::style::Ink, tp::TextAnchor::MiddleCenter);
+    ui::Localize(ui::AddText(label, "Tap to Start", 22, ui::style::Ink, tp::TextAnchor::MiddleCenter), "TapToStart");
 
     tp::ViewAnimationDef def;
     def.hiddenScale = 1.0f;  // fades in and out in place
@@ -50,16 +50,18 @@ UIBase& BuildFFMark(tp::GameObject& parent, const ui::ArtBook& art) {
 }
 
 UIBase& BuildRecovery(tp::GameObject& parent, const ui::ArtBook& art) {
-    tp::RectTransform& root = ui::Centred(parent, "Recovery", {0.5f, 0.5f}, {280.0f, 120.0f});
+    tp::RectTransform& root = ui::Centred(parent, "Recovery", {0.5f, 0.5f}, {280.0f, 150.0f});
     tp::GameObject& go = root.gameObject();
     auto& view = go.AddComponent<UIBase>();
     view.UIType = UIType::Recovery;
     view.SafeArea = true;
     ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/RecoveryPanel"), ui::style::Panel);
-    ui::AddText(ui::At(go, "Title", 0.0f, 22.0f, 280.0f, 30.0f), "HP has run out", ui::style::Large,
-                ui::style::HP, tp::TextAnchor::MiddleCenter);
-    ui::AddText(ui::At(go, "Message", 0.0f, 62.0f, 280.0f, 30.0f), "He needs to rest.", ui::style::Body,
-                ui::style::Ink, tp::TextAnchor::MiddleCenter);
+    ui::Localize(ui::AddText(ui::At(go, "Title", 0.0f, 18.0f, 280.0f, 30.0f), "He Has Collapsed",
+                             ui::style::Large, ui::style::HP, tp::TextAnchor::MiddleCenter),
+                 "Recovery_Title");
+    ui::Localize(ui::AddText(ui::At(go, "Message", 0.0f, 56.0f, 280.0f, 80.0f), "He can no longer move.",
+                             ui::style::Body, ui::style::Ink, tp::TextAnchor::MiddleCenter),
+                 "Recovery_Message");
     view.SetAnimator(&tp::CreateViewAnimator(go, tp::ViewAnimationDef{}));
     return view;
 }
