@@ -22,7 +22,7 @@ TEST(MainScene, AFirstLaunchWaitsForATapOnAFreshSave) {
     run.Start();
     run.Run(1.0f);
     EXPECT_EQ(run.Showing(), (std::vector<UIType>{UIType::TapToStart}));
-    EXPECT_TRUE(run.Drawn("Tap to start"));
+    EXPECT_TRUE(run.Drawn("Tap to Start"));
     EXPECT_EQ(run.mixer.CountPlays("Sounds/BGM1"), 0);  // no music before the opening
 
     ASSERT_TRUE(std::filesystem::exists(run.SaveFile()));  // written at once, not at quit
@@ -79,7 +79,7 @@ TEST(MainScene, AReturningPlayerWithNoHPLeftMeetsTheRecoveryPanel) {
     run.Run(0.5f);
     EXPECT_EQ(run.session->Objects().data->GetHP(), 0);
     EXPECT_EQ(run.Showing(), (std::vector<UIType>{UIType::Recovery}));  // the message went with HideAllUI
-    EXPECT_TRUE(run.Drawn("HP has run out"));
+    EXPECT_TRUE(run.Drawn("He Has Collapsed"));
     EXPECT_FALSE(run.session->Objects().sound->BGMIsPlaying());
 }
 

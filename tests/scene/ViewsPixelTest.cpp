@@ -88,7 +88,7 @@ TEST_F(Pixels, TheFastForwardMarkAndTheTapPrompt) {
     run.Start(&backend->Device());
     run.Run(1.0f);
     Present(run, "tap_to_start");
-    EXPECT_TRUE(run.Drawn("Tap to start"));
+    EXPECT_TRUE(run.Drawn("Tap to Start"));
     run.UI().ShowUI(UIType::FF);
     run.Run(0.5f);
     Present(run, "ff_mark");
