@@ -24,7 +24,6 @@ namespace {
 constexpr float kTailWidth = 20.0f;
 constexpr float kTailHeight = 24.0f;
 constexpr float kTailInset = 4.0f;  // the tail's base lies this far inside the body
-constexpr float kTextWidth = 220.0f;
 
 struct TailDef {
     const char* name;
@@ -140,10 +139,10 @@ FukidashiCR& CreateFukidashi(tp::GameObject& parent) {
     tp::RectTransform& textRect = tp::CreateUIObject(moverObject, "Text");
     textRect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     textRect.SetPivot({0.0f, 1.0f});
-    textRect.SetSizeDelta({kTextWidth, 300.0f});
+    textRect.SetSizeDelta({kFukidashiTextWidth, 300.0f});
     tp::Text& text = textRect.gameObject().AddComponent<tp::Text>();
-    text.fontSize = 10;
-    text.lineSpacing = 1.15f;
+    text.fontSize = kFukidashiFontSize;
+    text.lineSpacing = kFukidashiLineSpacing;
     text.color = tp::Color::FromHex(0x1E1E24);
     text.alignment = tp::TextAnchor::UpperLeft;
     text.raycastTarget = false;

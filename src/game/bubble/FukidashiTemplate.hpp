@@ -5,6 +5,12 @@ class GameObject;
 }
 class FukidashiCR;
 
+// The page text's field: its width in canvas units (the typing run and the text
+// wrap at it), its font size before any shrinking, and its line spacing.
+inline constexpr float kFukidashiTextWidth = 220.0f;
+inline constexpr int kFukidashiFontSize = 10;
+inline constexpr float kFukidashiLineSpacing = 1.15f;
+
 // The speech bubble's template: builds one bubble as a new child of `parent` and
 // returns its view. Its tree:
 //   Fukidashi   the view, its placement components, its look, the Show animator;
