@@ -6,17 +6,13 @@
 #include <cmath>
 
 #include "engine/sys/Log.hpp"
+#include "engine/sys/Utf8.hpp"
 
 namespace tp {
 namespace {
 
 // Enough for the bubble's two sizes, the views' sizes and a resize in between.
 constexpr std::size_t kMaxOpenFonts = 12;
-
-int CountCodepoints(std::string_view utf8) {
-    return static_cast<int>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 }  // namespace
 
@@ -95,7 +91,7 @@ float FontLibrary::MeasureWidth(std::string_view utf8, std::string_view font, fl
     if (utf8.empty()) return 0.0f;
     TTF_Font* f = Get(font, pixelSize);
     // Without a font nothing is drawn; a rough width still keeps layouts apart.
-    if (f == nullptr) return static_cast<float>(CountCodepoints(utf8)) * pixelSize * 0.6f;
+    if (f == nullptr) return static_cast<float>(Utf8CountChars(utf8)) * pixelSize * 0.6f;
     _scratch.assign(utf8);
     int w = 0;
     int h = 0;

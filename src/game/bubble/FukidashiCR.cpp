@@ -6,6 +6,7 @@
 #include "engine/object/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/sys/Log.hpp"
+#include "engine/sys/Utf8.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/bubble/FukidashiChaseCR.hpp"
@@ -16,21 +17,6 @@
 #include "game/core/UpdateManager.hpp"
 
 namespace {
-
-// Bytes of the UTF-8 character that starts with this byte.
-size_t CharLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-size_t CountChars(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
 
 std::vector<std::string> SplitAtSpaces(const std::string& text) {
     std::vector<std::string> words(1);
@@ -151,11 +137,11 @@ tp::Routine FukidashiCR::DisplayText() {
         }
         for (size_t i = 0; i < word.size();) {
             if (!IsAnimating) co_return;
-            const size_t length = CharLength(static_cast<unsigned char>(word[i]));
+            const size_t length = tp::Utf8CharLength(static_cast<unsigned char>(word[i]));
             if (word[i] == '\\') {
                 field.text += '\n';
                 i += 1;
-                if (i < word.size()) i += CharLength(static_cast<unsigned char>(word[i]));
+                if (i < word.size()) i += tp::Utf8CharLength(static_cast<unsigned char>(word[i]));
                 continue;
             }
             field.text.append(word, i, length);
@@ -184,10 +170,10 @@ std::string FukidashiCR::TypedLayoutOf(tp::Text& field, const std::string& text)
             if (word[i] == '\\') {
                 shown += '\n';
                 i += 1;
-                if (i < word.size()) i += CharLength(static_cast<unsigned char>(word[i]));
+                if (i < word.size()) i += tp::Utf8CharLength(static_cast<unsigned char>(word[i]));
                 continue;
             }
-            const size_t length = CharLength(static_cast<unsigned char>(word[i]));
+            const size_t length = tp::Utf8CharLength(static_cast<unsigned char>(word[i]));
             shown.append(word, i, length);
             i += length;
         }
@@ -197,8 +183,8 @@ std::string FukidashiCR::TypedLayoutOf(tp::Text& field, const std::string& text)
 }
 
 bool FukidashiCR::IsCompleteDisplayText() const {
-    const size_t shown = _TextFukidashi != nullptr ? CountChars(_TextFukidashi->text) : 0;
-    return shown >= CountChars(_CurrentText);
+    const size_t shown = _TextFukidashi != nullptr ? tp::Utf8CountChars(_TextFukidashi->text) : 0;
+    return shown >= tp::Utf8CountChars(_CurrentText);
 }
 
 void FukidashiCR::NoticeFukidashiPageEnded() {

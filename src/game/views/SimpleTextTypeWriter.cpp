@@ -5,24 +5,12 @@
 
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
+#include "engine/sys/Utf8.hpp"
 #include "engine/ui/Text.hpp"
 
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-int CountCharacters(const std::string& s) {
-    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return !IsContinuation(c); }));
-}
-
-// The first `count` UTF-8 characters.
-std::string Prefix(const std::string& s, int count) {
-    size_t i = 0;
-    for (int seen = 0; i < s.size(); ++i) {
-        if (!IsContinuation(static_cast<unsigned char>(s[i])) && seen++ == count) break;
-    }
-    return s.substr(0, i);
-}
+int CountCharacters(const std::string& s) { return static_cast<int>(tp::Utf8CountChars(s)); }
 
 }  // namespace
 
@@ -55,6 +43,7 @@ void SimpleTextTypeWriter::Update(float /*deltaTime*/) {
     progress = std::clamp(progress, 0.0, 1.0);
     const int count = static_cast<int>(progress * length);
     if (count < 1 || count == _LastUpdateCharacter) return;
-    if (_TextMain != nullptr && _TextMain->gameObject().activeInHierarchy()) _TextMain->text = Prefix(_CurrentText, count);
+    if (_TextMain != nullptr && _TextMain->gameObject().activeInHierarchy())
+        _TextMain->text = std::string(tp::Utf8Prefix(_CurrentText, static_cast<size_t>(count)));
     _LastUpdateCharacter = count;
 }

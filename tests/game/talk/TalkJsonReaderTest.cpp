@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/json/Json.hpp"
+#include "engine/sys/Utf8.hpp"
 #include "engine/resources/Resources.hpp"
 #include "game/talk/PageSerializer.hpp"
 #include "game/talk/TalkDataSet.hpp"
@@ -18,24 +19,6 @@ std::optional<std::string> ReadOneString(std::string_view json, std::string* err
     return std::nullopt;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Whatever the writer escapes, the reader gives back: texts of every kind of
 // character (controls, quotes, backslashes, CJK, emoji), written by the JSON
 // writer, nested once and twice as the talk format nests them.
@@ -47,7 +30,7 @@ TEST(TalkJsonReader, ReadsBackWhatTheWriterWrites) {
     for (int round = 0; round < 300; ++round) {
         std::string text;
         const int length = static_cast<int>(rng() % 24);
-        for (int n = 0; n < length; ++n) AppendUtf8(text, pool[rng() % std::size(pool)]);
+        for (int n = 0; n < length; ++n) tp::AppendUtf8(text, pool[rng() % std::size(pool)]);
         const std::string once = tp::JsonDump(tp::Json(text));
         const std::string twice = tp::JsonDump(tp::Json(once));
         std::string error;
