@@ -95,6 +95,57 @@ bool FlipY(const Command& command) {
         return false;
 }
 
+// The pixels a command may touch: its box, turned when it is rotated, with a
+// margin for antialiased edges and glyphs that reach past their line box.
+SDL_Rect Footprint(const DrawCommand& c, TextMetrics& metrics) {
+    Rect box = c.dest;
+    if (c.kind == DrawCommand::Kind::TextLine) {
+        // A line without a box is drawn at its own size.
+        const float width = std::max(std::abs(box.width), metrics.MeasureWidth(c.text, c.font, c.fontPixelSize));
+        const float height = std::max(std::abs(box.height), metrics.LineHeight(c.font, c.fontPixelSize));
+        const float reach = std::ceil(c.fontPixelSize * 0.5f);
+        box = {box.x - reach, box.y - reach, width + 2 * reach, height + 2 * reach};
+    }
+    if (c.rotationDegrees != 0.0f) {
+        const BoxTransform t(c);
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (auto [u, v] : {std::pair{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}}) {
+            const SDL_FPoint p = t(u, v);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        box = {x0, y0, x1 - x0, y1 - y0};
+    }
+    SDL_Rect r = Snap(box);
+    return {r.x - 2, r.y - 2, r.w + 4, r.h + 4};
+}
+
+// The pixels that differ between two frames: the footprints of every command
+// that changed, before and after. Nothing when the frames differ in structure
+// (another command count or other clips), which needs a whole redraw; an empty
+// rectangle when nothing changed.
+std::optional<SDL_Rect> ChangedRegion(const DrawList& before, const DrawList& after, TextMetrics& metrics) {
+    if (before.commands.size() != after.commands.size() || !(before.clearColor == after.clearColor))
+        return std::nullopt;
+    SDL_Rect region{0, 0, 0, 0};
+    auto add = [&region](const SDL_Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        if (region.w <= 0 || region.h <= 0)
+            region = r;
+        else
+            SDL_UnionRect(&region, &r, &region);
+    };
+    for (std::size_t i = 0; i < after.commands.size(); ++i) {
+        const DrawCommand& a = before.commands[i];
+        const DrawCommand& b = after.commands[i];
+        if (a == b) continue;
+        if (a.kind != b.kind || a.kind == DrawCommand::Kind::ClipPush || a.kind == DrawCommand::Kind::ClipPop)
+            return std::nullopt;
+        add(Footprint(a, metrics));
+        add(Footprint(b, metrics));
+    }
+    return region;
+}
+
 }  // namespace
 
 Color PixelImage::At(int x, int y) const {
@@ -131,7 +182,12 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface,
       _lines(std::make_unique<TextLineCache>(renderer, *_fonts)),
       _sprites(std::make_unique<SpriteCache>(renderer, assetRoot)) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(_renderer, &info) == 0) _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        // The software renderer draws into a surface that keeps its pixels, so a
+        // frame can redraw only what changed; other back buffers are undefined.
+        _retainsFrame = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     _lastPixelSize = PixelSize();
 }
 
@@ -169,20 +225,38 @@ void SdlRenderDevice::Present(const DrawList& list) {
         // Pictures were rasterised for the old scale; the new frame rasterises afresh.
         _sprites->DropRasters();
         _lastPixelSize = size;
+        _hasFrame = false;
     }
-    Draw(list);
+    // Software drawing costs milliseconds a frame; only what changed is drawn again.
+    const std::optional<SDL_Rect> region =
+        _retainsFrame && _hasFrame ? ChangedRegion(_last, list, *_fonts) : std::nullopt;
+    const int rasters = _sprites->RasterCount();
+    Draw(list, region ? &*region : nullptr);
+    // A new raster may change how an unchanged command looks: draw the frame whole.
+    if (region && _sprites->RasterCount() != rasters) Draw(list);
+    _hasFrame = true;
     SDL_RenderPresent(_renderer);
     _sprites->EndFrame();
     _last = list;
     ++_presents;
 }
 
-void SdlRenderDevice::Draw(const DrawList& list) {
+void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
     _clips.clear();
+    _baseClips = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
     const SDL_Color clear = ToSdl(list.clearColor);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(_renderer);
+    if (region != nullptr) {
+        if (region->w <= 0 || region->h <= 0) return;  // nothing changed
+        _clips.push_back({region->x, region->y, region->w, region->h, false});
+        _baseClips = 1;
+        SDL_RenderSetClipRect(_renderer, region);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_renderer, region);  // RenderClear would ignore the clip
+    } else {
+        SDL_RenderClear(_renderer);
+    }
     for (const DrawCommand& command : list.commands) {
         switch (command.kind) {
             case DrawCommand::Kind::ClipPush:
@@ -210,11 +284,12 @@ void SdlRenderDevice::Draw(const DrawList& list) {
                 break;
         }
     }
-    if (!_clips.empty() && !_warnedClip) {
+    if (_clips.size() > _baseClips && !_warnedClip) {
         _warnedClip = true;
-        Log::Warning("A draw list left " + std::to_string(_clips.size()) + " clip(s) open.");
+        Log::Warning("A draw list left " + std::to_string(_clips.size() - _baseClips) + " clip(s) open.");
     }
     _clips.clear();
+    _baseClips = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
@@ -240,7 +315,7 @@ void SdlRenderDevice::PushClip(const Rect& rect) {
 }
 
 void SdlRenderDevice::PopClip() {
-    if (_clips.empty()) {
+    if (_clips.size() <= _baseClips) {
         if (!_warnedClip) {
             _warnedClip = true;
             Log::Warning("A draw list pops a clip it never pushed.");
@@ -331,7 +406,13 @@ void SdlRenderDevice::DrawImage(const DrawCommand& command) {
     SDL_SetTextureColorMod(picture->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture->texture, tint.a);
     if (command.rotationDegrees == 0.0f && !command.flipX && !flipY) {
-        const SDL_Rect dst = Snap(part);
+        SDL_Rect dst = Snap(part);
+        // Within a pixel of the raster's own size: copy it 1:1 (a scaled copy would
+        // cost more and sample differently when clipped to a changed region).
+        if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
+            dst.w = src.w;
+            dst.h = src.h;
+        }
         SDL_RenderCopy(_renderer, picture->texture, &src, &dst);
         return;
     }
@@ -365,6 +446,10 @@ void SdlRenderDevice::DrawText(const DrawCommand& command) {
 
 PixelImage SdlRenderDevice::Capture() {
     Draw(_last);
+    return ReadPixels();
+}
+
+PixelImage SdlRenderDevice::ReadPixels() {
     PixelImage image;
     const Vec2 size = PixelSize();
     image.width = static_cast<int>(size.x);

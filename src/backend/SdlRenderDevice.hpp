@@ -12,6 +12,7 @@
 #include "engine/math/Color.hpp"
 #include "engine/render/RenderDevice.hpp"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -54,6 +55,8 @@ public:
     // The last presented frame as pixels (drawn again, since a window's back
     // buffer is undefined after it is shown).
     PixelImage Capture();
+    // The target's pixels as they are, without drawing (headless: what the last present left).
+    PixelImage ReadPixels();
     // The presented frames so far.
     std::uint64_t PresentCount() const { return _presents; }
     // Whether presenting waits for the display's refresh (so the loop need not sleep).
@@ -66,7 +69,8 @@ public:
 
 private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& assetRoot);
-    void Draw(const DrawList& list);
+    // Draws the list; within `region` only (the rest of the target kept) when given.
+    void Draw(const DrawList& list, const SDL_Rect* region = nullptr);
     void DrawImage(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     void DrawRect(const DrawCommand& command);
@@ -84,6 +88,9 @@ private:
         bool empty;
     };
     std::vector<ClipState> _clips;
+    std::size_t _baseClips = 0;  // clips of the device itself (a partial redraw's region) under the list's
+    bool _retainsFrame = false;  // the target keeps its pixels between presents (software rendering)
+    bool _hasFrame = false;      // a frame has been presented at the current size
     Vec2 _lastPixelSize;
     std::uint64_t _presents = 0;
     bool _vsync = false;

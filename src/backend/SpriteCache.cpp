@@ -14,6 +14,8 @@ namespace {
 constexpr int kMaxRasterWidth = 4096;
 // A raster not drawn for this many frames (10 s at 60 Hz) gives its memory back.
 constexpr std::uint64_t kRasterIdleFrames = 600;
+// Draws at one size in a row before a picture gets a raster of exactly that size.
+constexpr int kSteadyDrawsForExactRaster = 3;
 
 std::optional<float> ParseNumber(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == ',')) text.remove_prefix(1);
@@ -151,7 +153,15 @@ const SpriteCache::Picture* SpriteCache::Get(std::string_view path, float pixelW
     // Wide enough to cover the box in both directions at the picture's own aspect.
     const float needed =
         std::max(std::abs(pixelWidth), std::abs(pixelHeight) * entry.natural.x / entry.natural.y);
-    const int width = RasterWidthFor(needed);
+    // A picture drawn at one size again and again gets a raster of exactly that
+    // size, so it is copied 1:1: cheaper than a scaled copy, and the same pixels
+    // whether the frame is drawn whole or only where it changed. While its size
+    // animates it uses the coarse size steps.
+    const int exact = std::clamp(static_cast<int>(std::ceil(needed - 0.01f)), 1, kMaxRasterWidth);
+    entry.steadyFrames = exact == entry.lastExactWidth ? entry.steadyFrames + 1 : 0;
+    entry.lastExactWidth = exact;
+    const bool steady = entry.steadyFrames >= kSteadyDrawsForExactRaster || entry.rasters.count(exact) != 0;
+    const int width = steady ? exact : RasterWidthFor(needed);
     if (auto it = entry.rasters.find(width); it != entry.rasters.end()) {
         it->second.lastUse = _frame;
         return &it->second.picture;

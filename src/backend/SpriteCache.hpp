@@ -57,6 +57,8 @@ private:
         sdl::Texture pngTexture;
         Picture png;
         std::map<int, Raster> rasters;  // SVG rasters by width
+        int lastExactWidth = 0;         // the width last asked for, in whole pixels
+        int steadyFrames = 0;           // frames in a row it has been asked for
     };
     Entry& Load(std::string_view path);
     const Picture* Rasterise(std::string_view path, Entry& entry, int width);

@@ -98,7 +98,9 @@ TEST_F(LineCache, AnUnchangedLineIsDrawnFromTheCache) {
     Device().Present(list);
     EXPECT_EQ(cache.Misses(), 1u);
     EXPECT_EQ(cache.Hits(), 0u);
-    Device().Present(list);
+    Device().Present(list);  // an unchanged frame is not drawn again at all
+    EXPECT_EQ(cache.Hits(), 0u);
+    Device().Capture();  // a whole redraw of it takes the line from the cache
     EXPECT_EQ(cache.Misses(), 1u);
     EXPECT_EQ(cache.Hits(), 1u);
 

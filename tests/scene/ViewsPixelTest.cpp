@@ -63,6 +63,23 @@ TEST_F(Pixels, TheBarsAndCirclesShowTheNumbers) {
     EXPECT_TRUE(run.Drawn("1230"));
 }
 
+// Frames that redraw only what changed add up to the picture a whole redraw makes,
+// while the bars fill, the circles fill and the money shows.
+TEST_F(Pixels, RedrawingOnlyWhatChangedAddsUpToTheWholePicture) {
+    SceneRun run;
+    scene_test::PrepareReturningSave(run, 650, 4200, 7000, 1230, 3);
+    run.Start(&backend->Device());
+    for (int frame = 0; frame < 240; ++frame) {
+        run.Frame();
+        tp::DrawList list;
+        run.session->Draw(list);
+        backend->Device().Present(list);
+        if (frame % 80 != 79) continue;
+        const tp::PixelImage partial = backend->Device().ReadPixels();
+        EXPECT_TRUE(partial.rgba == backend->Device().Capture().rgba) << "frame " << frame;
+    }
+}
+
 TEST_F(Pixels, TheResultNumbersOfAWaterSend) {
     SceneRun run;
     scene_test::PrepareReturningSave(run, 1000, 0, 10000, 0, 0);

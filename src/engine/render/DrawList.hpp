@@ -43,6 +43,8 @@ struct DrawCommand {
     std::string text;             // UTF-8, no line breaks, no markup
     std::string font;             // font name; empty is the default font
     float fontPixelSize = 0.0f;   // pixels, always whole (the size the text was measured at)
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList {

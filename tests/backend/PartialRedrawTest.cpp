@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "BackendTestSupport.hpp"
+
+namespace tp::testing {
+namespace {
+
+// A frame that redraws only what changed must leave exactly the pixels a whole
+// redraw of the same list leaves, whatever changed between the frames.
+class PartialRedraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BackendOptions options;
+        options.headless = true;
+        options.size = {200, 240};
+        options.assetRoot = kTestData;
+        backend = Backend::Create(options);
+        ASSERT_TRUE(backend);
+    }
+
+    DrawList Base() const {
+        DrawList list;
+        list.clearColor = Color::FromHex(0x203040);
+        list.commands = {
+            ImageCommand("Images/Test/Halves", {0, 0, 200, 240}),  // scaled over the whole screen
+            RectCommand({20, 20, 60, 30}, Color{1, 0, 0, 0.6f}),
+            TextCommand("HP 650", {30, 80}, 16),
+            ImageCommand("Images/Test/Quads", {120, 120, 40, 40}),
+        };
+        DrawCommand ring = ImageCommand("Images/Test/White", {40, 150, 50, 50});
+        ring.fill = FillMethod::Radial360;
+        ring.fillAmount = 0.4f;
+        list.commands.push_back(ring);
+        DrawCommand turned = RectCommand({140, 30, 30, 30}, Color{0, 1, 0, 1});
+        turned.rotationDegrees = 10.0f;
+        list.commands.push_back(turned);
+        return list;
+    }
+
+    std::unique_ptr<Backend> backend;
+};
+
+TEST_F(PartialRedraw, LeavesTheSamePixelsAsAWholeRedraw) {
+    struct Change {
+        const char* what;
+        std::function<void(DrawList&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](DrawList&) {}},
+        {"a translucent rect's colour", [](DrawList& l) { l.commands[1].color = {0, 0, 1, 0.6f}; }},
+        {"a text", [](DrawList& l) { l.commands[2].text = "HP 649"; }},
+        {"a picture moved", [](DrawList& l) { l.commands[3].dest.x += 7; }},
+        {"a radial fill", [](DrawList& l) { l.commands[4].fillAmount = 0.75f; }},
+        {"a rotation", [](DrawList& l) { l.commands[5].rotationDegrees = 35.0f; }},
+        {"a command added", [](DrawList& l) { l.commands.push_back(RectCommand({0, 0, 10, 10}, Color::White())); }},
+    };
+    SdlRenderDevice& device = backend->Device();
+    device.Present(Base());
+    for (const Change& change : changes) {
+        DrawList list = Base();
+        change.apply(list);
+        device.Present(list);
+        const PixelImage partial = device.ReadPixels();
+        const PixelImage whole = device.Capture();
+        ASSERT_EQ(partial.rgba.size(), whole.rgba.size());
+        EXPECT_TRUE(partial.rgba == whole.rgba) << "after " << change.what;
+        device.Present(Base());  // and back again
+        const PixelImage back = device.ReadPixels();
+        EXPECT_TRUE(back.rgba == device.Capture().rgba) << "back from " << change.what;
+    }
+}
+
+}  // namespace
+}  // namespace tp::testing
