@@ -3,16 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-namespace {
+#include "app/Concat.hpp"
 
-// Joins the parts of a message. (Chains of std::string operator+ trip a false
-// -Wrestrict of GCC 12 at -O3.)
-template <class... Parts>
-std::string Concat(const Parts&... parts) {
-    std::string out;
-    (out.append(std::string_view(parts)), ...);
-    return out;
-}
+namespace {
 
 template <class T>
 std::optional<T> ParseWhole(std::string_view text) {

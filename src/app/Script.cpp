@@ -4,19 +4,11 @@
 #include <cmath>
 #include <optional>
 
+#include "app/Concat.hpp"
 #include "engine/render/Viewport.hpp"
 #include "engine/resources/Resources.hpp"
 
 namespace {
-
-// Joins the parts of a message. (Chains of std::string operator+ trip a false
-// -Wrestrict of GCC 12 at -O3.)
-template <class... Parts>
-std::string Concat(const Parts&... parts) {
-    std::string out;
-    (out.append(std::string_view(parts)), ...);
-    return out;
-}
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;

@@ -67,10 +67,12 @@ inline ::testing::AssertionResult ColorNear(const PixelImage& image, int x, int 
 // A headless backend over the test pictures.
 class HeadlessTest : public ::testing::Test {
 protected:
+    // The screen in pixels; a fixture that needs more room says so.
+    virtual Vec2 ScreenSize() const { return {100, 100}; }
     void SetUp() override {
         BackendOptions options;
         options.headless = true;
-        options.size = {100, 100};
+        options.size = ScreenSize();
         options.assetRoot = kTestData;
         backend = Backend::Create(options);
         ASSERT_TRUE(backend);

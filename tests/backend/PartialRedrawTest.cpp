@@ -9,16 +9,9 @@ namespace {
 
 // A frame that redraws only what changed must leave exactly the pixels a whole
 // redraw of the same list leaves, whatever changed between the frames.
-class PartialRedraw : public ::testing::Test {
+class PartialRedraw : public HeadlessTest {
 protected:
-    void SetUp() override {
-        BackendOptions options;
-        options.headless = true;
-        options.size = {200, 240};
-        options.assetRoot = kTestData;
-        backend = Backend::Create(options);
-        ASSERT_TRUE(backend);
-    }
+    Vec2 ScreenSize() const override { return {200, 240}; }
 
     DrawList Base() const {
         DrawList list;
@@ -38,8 +31,6 @@ protected:
         list.commands.push_back(turned);
         return list;
     }
-
-    std::unique_ptr<Backend> backend;
 };
 
 TEST_F(PartialRedraw, LeavesTheSamePixelsAsAWholeRedraw) {
@@ -56,7 +47,7 @@ TEST_F(PartialRedraw, LeavesTheSamePixelsAsAWholeRedraw) {
         {"a rotation", [](DrawList& l) { l.commands[5].rotationDegrees = 35.0f; }},
         {"a command added", [](DrawList& l) { l.commands.push_back(RectCommand({0, 0, 10, 10}, Color::White())); }},
     };
-    SdlRenderDevice& device = backend->Device();
+    SdlRenderDevice& device = Device();
     device.Present(Base());
     for (const Change& change : changes) {
         DrawList list = Base();

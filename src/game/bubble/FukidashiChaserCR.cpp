@@ -9,6 +9,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/bubble/FukidashiPositionCR.hpp"
 #include "game/core/Constants.hpp"
 
 tp::Vec2 FukidashiChaserCR::Local(const tp::Transform& t) const {
@@ -102,13 +103,7 @@ void FukidashiChaserCR::CursolChase(tp::Transform* target, tp::Image* cursol) {
 }
 
 float FukidashiChaserCR::GetCursolOffset(bool isAboveHalf) const {
-    float height = 0.0f;
-    if (ImageCursolUp != nullptr)
-        if (const tp::RectTransform* rt = ImageCursolUp->rectTransform()) height = rt->rect().height;
-    float share = 1.0f;
-    if (FukidashiShapeType == ::FukidashiShapeType::Hard) share = 0.3f;
-    if (FukidashiShapeType == ::FukidashiShapeType::MokuMoku) share = 0.5f;
-    return isAboveHalf ? -height * share : height * share;
+    return FukidashiCursolOffset(ImageCursolUp, FukidashiShapeType, isAboveHalf);
 }
 
 void FukidashiChaserCR::FukidashiChase(tp::Transform* anchorPoint, bool isAboveHalf, tp::RectTransform* canvas,

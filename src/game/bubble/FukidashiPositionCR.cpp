@@ -18,14 +18,18 @@ float FukidashiPositionCR::ClampPosY(float newPosY, bool isAboveHalf, tp::Vec2 t
     return std::max(newPosY, bottomRight.y + Padding);
 }
 
-float FukidashiPositionCR::GetCursolOffset(bool isAboveHalf) const {
+float FukidashiCursolOffset(const tp::Image* cursolUp, FukidashiShapeType shape, bool isAboveHalf) {
     float height = 0.0f;
-    if (ImageCursolUp != nullptr)
-        if (const tp::RectTransform* rt = ImageCursolUp->rectTransform()) height = rt->rect().height;
+    if (cursolUp != nullptr)
+        if (const tp::RectTransform* rt = cursolUp->rectTransform()) height = rt->rect().height;
     float share = 1.0f;
-    if (FukidashiShapeType == ::FukidashiShapeType::Hard) share = 0.3f;
-    if (FukidashiShapeType == ::FukidashiShapeType::MokuMoku) share = 0.5f;
+    if (shape == FukidashiShapeType::Hard) share = 0.3f;
+    if (shape == FukidashiShapeType::MokuMoku) share = 0.5f;
     return isAboveHalf ? -height * share : height * share;
+}
+
+float FukidashiPositionCR::GetCursolOffset(bool isAboveHalf) const {
+    return FukidashiCursolOffset(ImageCursolUp, FukidashiShapeType, isAboveHalf);
 }
 
 void FukidashiPositionCR::Chase(tp::Transform* anchorPoint, bool isAboveHalf, tp::RectTransform* canvas,

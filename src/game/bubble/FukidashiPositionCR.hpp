@@ -36,3 +36,7 @@ public:
     // How far the bubble sits below (negative) or above the anchor: the tail's height by shape.
     float GetCursolOffset(bool isAboveHalf) const;
 };
+
+// How far a bubble sits below (negative) or above its anchor: the height of its
+// upper tail, by the share its outline leaves. Shared with the chasing bubble.
+float FukidashiCursolOffset(const tp::Image* cursolUp, FukidashiShapeType shape, bool isAboveHalf);
