@@ -92,9 +92,10 @@ void BM_FrameWhileABubbleTypes(benchmark::State& state) {
     const TalkDataPtr talk =
         TalkData::Builder::Instance()
             .SetID("Bench")
-            .AddPage(Page::Builder::Instance()
-                         .SetText("すきとおった筒の中で、\\n何かがゆれています。\\nふたをひねったら……開いた！")
-                         .BuildPage())
+            .AddPage(
+                Page::Builder::Instance()
+                    .SetText("すきとおった筒の中で、\\n何かがゆれています。\\nふたをひねったら……開いた！")
+                    .BuildPage())
             .BuildTalkData();
     const tp::RenderTarget target{device.PixelSize(), &device.Text(), &sprites};
     tp::DrawList list;

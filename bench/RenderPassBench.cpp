@@ -31,8 +31,10 @@ public:
     float MeasureWidth(std::string_view utf8, std::string_view, float pixelSize) override {
         float ems = 0.0f;
         for (unsigned char c : utf8) {
-            if (c < 0x80) ems += 0.5f;
-            else if (c >= 0xC0) ems += 1.0f;
+            if (c < 0x80)
+                ems += 0.5f;
+            else if (c >= 0xC0)
+                ems += 1.0f;
         }
         return ems * pixelSize;
     }
@@ -87,7 +89,8 @@ struct Screenful {
             AddImage(gauges, "BarBG", {200, 16}, {20, 20.0f - 24 * i}, "Images/UI/BarBG");
             AddImage(gauges, "Bar", {200, 16}, {20, 20.0f - 24 * i}, "Images/UI/Bar").fillMethod =
                 FillMethod::Horizontal;
-            texts.push_back(&AddText(gauges, "Label", {60, 16}, {-120, 20.0f - 24 * i}, i == 0 ? "HP" : "EXP"));
+            texts.push_back(
+                &AddText(gauges, "Label", {60, 16}, {-120, 20.0f - 24 * i}, i == 0 ? "HP" : "EXP"));
         }
         for (int i = 0; i < 5; ++i) {
             AddImage(gauges, "CircleBG", {20, 20}, {-60.0f + 25 * i, -30}, "Images/UI/CircleBG");
@@ -137,7 +140,8 @@ struct Screenful {
                                  "……なんだこれ。<color=red>水</color>だ。これは、とても冷たい水だ！ "
                                  "Thank you for the water, it tastes like the old days."));
         for (int i = 0; i < 10; ++i)
-            texts.push_back(&AddText(panel, "Small", {100, 14}, {-120.0f, -40.0f - 14 * i}, "Point +" + std::to_string(i), 8));
+            texts.push_back(&AddText(panel, "Small", {100, 14}, {-120.0f, -40.0f - 14 * i},
+                                     "Point +" + std::to_string(i), 8));
 
         // Plain decoration up to about 150 elements.
         for (int i = 0; i < 40; ++i) AddImage(root, "Deco", {8, 8}, {-170.0f + 8 * i, -310}, "Images/UI/Dot");
@@ -166,7 +170,8 @@ void BM_BuildDrawListAllTextsChanged(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (size_t i = 0; i < s.texts.size(); ++i) s.texts[i]->text = originals[i] + std::to_string(frame % 10);
+        for (size_t i = 0; i < s.texts.size(); ++i)
+            s.texts[i]->text = originals[i] + std::to_string(frame % 10);
         BuildDrawList(s.scene, s.target, list);
         benchmark::DoNotOptimize(list.commands.data());
     }

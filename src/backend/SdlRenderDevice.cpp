@@ -101,7 +101,8 @@ SDL_Rect Footprint(const DrawCommand& c, TextMetrics& metrics) {
     Rect box = c.dest;
     if (c.kind == DrawCommand::Kind::TextLine) {
         // A line without a box is drawn at its own size.
-        const float width = std::max(std::abs(box.width), metrics.MeasureWidth(c.text, c.font, c.fontPixelSize));
+        const float width =
+            std::max(std::abs(box.width), metrics.MeasureWidth(c.text, c.font, c.fontPixelSize));
         const float height = std::max(std::abs(box.height), metrics.LineHeight(c.font, c.fontPixelSize));
         const float reach = std::ceil(c.fontPixelSize * 0.5f);
         box = {box.x - reach, box.y - reach, width + 2 * reach, height + 2 * reach};

@@ -16,10 +16,10 @@ class LocalClock;
 
 // How the app starts a game.
 struct SessionOptions {
-    std::filesystem::path dataFolder;      // where prefs.sqlite3 lives (already resolved)
-    std::optional<int> deviceLanguage;     // platform language number; the system's when empty
-    std::optional<std::uint64_t> seed;     // random seed; random when empty
-    std::optional<std::string> previewTalk;  // play only this talk (authors' preview)
+    std::filesystem::path dataFolder;          // where prefs.sqlite3 lives (already resolved)
+    std::optional<int> deviceLanguage;         // platform language number; the system's when empty
+    std::optional<std::uint64_t> seed;         // random seed; random when empty
+    std::optional<std::string> previewTalk;    // play only this talk (authors' preview)
     tp::RenderDevice* renderDevice = nullptr;  // outlives the session
     tp::AudioMixer* audio = nullptr;           // outlives the session
     tp::LocalClock* clock = nullptr;           // outlives the session

@@ -4,17 +4,17 @@
 
 #include "engine/render/RenderDevice.hpp"
 #include "engine/sys/Log.hpp"
-#include "scene/PreviewTalk.hpp"
 #include "game/localize/TextLoader.hpp"
+#include "scene/PreviewTalk.hpp"
 
 namespace {
 
 bool SameCommand(const tp::DrawCommand& a, const tp::DrawCommand& b) {
-    return a.kind == b.kind && a.dest == b.dest && a.color == b.color && a.rotationDegrees == b.rotationDegrees &&
-           a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y && a.sprite == b.sprite && a.fill == b.fill &&
-           a.fillAmount == b.fillAmount && a.fillOrigin == b.fillOrigin && a.fillClockwise == b.fillClockwise &&
-           a.flipX == b.flipX && a.flipY == b.flipY && a.text == b.text && a.font == b.font &&
-           a.fontPixelSize == b.fontPixelSize;
+    return a.kind == b.kind && a.dest == b.dest && a.color == b.color &&
+           a.rotationDegrees == b.rotationDegrees && a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y &&
+           a.sprite == b.sprite && a.fill == b.fill && a.fillAmount == b.fillAmount &&
+           a.fillOrigin == b.fillOrigin && a.fillClockwise == b.fillClockwise && a.flipX == b.flipX &&
+           a.flipY == b.flipY && a.text == b.text && a.font == b.font && a.fontPixelSize == b.fontPixelSize;
 }
 
 bool SameList(const tp::DrawList& a, const tp::DrawList& b) {
@@ -33,7 +33,8 @@ GameSessionImpl::GameSessionImpl(const SessionOptions& options, SessionOverrides
       _random(std::make_unique<tp::StdRandom>(options.seed ? *options.seed : std::random_device{}())),
       _metrics(overrides.metrics),
       _screenPixels(overrides.screenPixels) {
-    _deviceFacts.systemLanguage = options.deviceLanguage ? *options.deviceLanguage : tp::DetectSystemLanguage();
+    _deviceFacts.systemLanguage =
+        options.deviceLanguage ? *options.deviceLanguage : tp::DetectSystemLanguage();
     if (_device != nullptr) {
         _sprites = std::make_unique<tp::SpriteLibrary>(*_device);
         if (_metrics == nullptr) _metrics = &_device->Text();
@@ -52,7 +53,8 @@ GameSessionImpl::GameSessionImpl(const SessionOptions& options, SessionOverrides
     config.resources = &_resources;
     _objects = BuildMainScene(*_scene, config);
     TextLoader::Instance().set_Scene(_scene.get());
-    if (options.previewTalk) tp::Log::Warning("Talk preview waits for the talk runner; the game starts as usual.");
+    if (options.previewTalk)
+        tp::Log::Warning("Talk preview waits for the talk runner; the game starts as usual.");
 }
 
 GameSessionImpl::~GameSessionImpl() {
@@ -85,7 +87,9 @@ void GameSessionImpl::Draw(tp::DrawList& list) {
     _changed = false;
 }
 
-void GameSessionImpl::SaveNow() { _store->Save(); }
+void GameSessionImpl::SaveNow() {
+    _store->Save();
+}
 
 std::unique_ptr<GameSession> CreateGameSession(const SessionOptions& options) {
     if (options.previewTalk) return CreatePreviewTalkSession(options);

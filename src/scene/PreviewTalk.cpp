@@ -39,8 +39,8 @@ namespace {
 
 // World units: the camera sees 10 above one another, 64 canvas units each. The
 // descendant's head reaches 1.33 above his position, his feet 1.05 below it.
-constexpr float kLowY = -1.2f;   // where the game puts him: the bubble stands above his head
-constexpr float kHighY = 3.7f;   // his head near the top: the bubble hangs below his feet
+constexpr float kLowY = -1.2f;  // where the game puts him: the bubble stands above his head
+constexpr float kHighY = 3.7f;  // his head near the top: the bubble hangs below his feet
 
 // The scene context without the game's flow: the preview plays one talk, nothing else.
 class PreviewController final : public GameController {
@@ -95,7 +95,8 @@ public:
         _scene.RunFrame(deltaTime);
         // The preview has no camera moves: a new bubble is in place at once.
         if (_runner->FukidashiNow() != nullptr) _runner->OnCameraMovemeneFinished();
-        _caption->text = Ended() && _talks->GetTalkData(_talkId) ? "End of the talk: tap to play it again" : _caption->text;
+        _caption->text = Ended() && _talks->GetTalkData(_talkId) ? "End of the talk: tap to play it again"
+                                                                 : _caption->text;
     }
 
     void Draw(tp::DrawList& list) override { tp::BuildDrawList(_scene, Target(), list); }
@@ -103,9 +104,7 @@ public:
     void SaveNow() override {}
 
 private:
-    tp::RenderTarget Target() {
-        return {_device->PixelSize(), &_device->Text(), &_sprites};
-    }
+    tp::RenderTarget Target() { return {_device->PixelSize(), &_device->Text(), &_sprites}; }
 
     void Play() {
         TalkDataPtr talk = _talks->GetTalkData(_talkId);
@@ -117,7 +116,8 @@ private:
     bool Ended() const {
         if (_runner->TaihiPages) return false;
         for (const auto& weak : _runner->ListFukidashi())
-            if (FukidashiCR* bubble = weak.Get(); bubble != nullptr && bubble->gameObject().activeSelf()) return false;
+            if (FukidashiCR* bubble = weak.Get(); bubble != nullptr && bubble->gameObject().activeSelf())
+                return false;
         return _started;
     }
 
@@ -175,7 +175,8 @@ private:
         ui.SafeArea = &safeArea;
         param.UIManager = &ui;
 
-        param.FukidashiEventReceiver = &_scene.CreateObject("FukidashiEventReceiver").AddComponent<FukidashiEventReceiver>();
+        param.FukidashiEventReceiver =
+            &_scene.CreateObject("FukidashiEventReceiver").AddComponent<FukidashiEventReceiver>();
         _runner = &_scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
         _runner->PrefabFukidashi_Normal = CreateFukidashi;
         param.FukidashiManager = _runner;

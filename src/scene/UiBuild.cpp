@@ -33,7 +33,8 @@ tp::RectTransform& At(tp::GameObject& parent, std::string name, float x, float y
     return rt;
 }
 
-tp::RectTransform& AtRight(tp::GameObject& parent, std::string name, float x, float y, float width, float height) {
+tp::RectTransform& AtRight(tp::GameObject& parent, std::string name, float x, float y, float width,
+                           float height) {
     tp::RectTransform& rt = tp::CreateUIObject(parent, std::move(name));
     rt.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     rt.SetPivot({1.0f, 1.0f});

@@ -32,10 +32,10 @@ private:
 
 // The colours and type sizes the views share.
 namespace style {
-inline constexpr tp::Color Ink = tp::Color::FromHex(0xF4EEDC);        // text on dark panels
+inline constexpr tp::Color Ink = tp::Color::FromHex(0xF4EEDC);  // text on dark panels
 inline constexpr tp::Color InkDim = tp::Color::FromHex(0xB9B2A0);
 inline constexpr tp::Color Panel = tp::Color::FromHex(0x141A24D0, true);
-inline constexpr tp::Color Track = tp::Color::FromHex(0x2C3442);      // empty bars and circles
+inline constexpr tp::Color Track = tp::Color::FromHex(0x2C3442);  // empty bars and circles
 inline constexpr tp::Color HP = tp::Color::FromHex(0xE8524A);
 inline constexpr tp::Color EXP = tp::Color::FromHex(0xF0C63C);
 inline constexpr tp::Color EN = tp::Color::FromHex(0x46B4F0);
@@ -52,7 +52,8 @@ tp::RectTransform& Fill(tp::GameObject& parent, std::string name, float inset = 
 // A child of the given size whose top left corner is at (x, y) from the parent's top left.
 tp::RectTransform& At(tp::GameObject& parent, std::string name, float x, float y, float width, float height);
 // A child of the given size whose top right corner is at (x, y) from the parent's top right (x leftward).
-tp::RectTransform& AtRight(tp::GameObject& parent, std::string name, float x, float y, float width, float height);
+tp::RectTransform& AtRight(tp::GameObject& parent, std::string name, float x, float y, float width,
+                           float height);
 // A child of the given size centred at a fraction of the parent (0..1, y up) plus an offset.
 tp::RectTransform& Centred(tp::GameObject& parent, std::string name, tp::Vec2 anchor, tp::Vec2 size,
                            tp::Vec2 offset = {});

@@ -2,7 +2,8 @@
 
 std::vector<ViewTemplate> CreateViewTemplates(const ui::ArtBook& art) {
     auto make = [&art](UIType type, UIBase& (*build)(tp::GameObject&, const ui::ArtBook&)) {
-        return ViewTemplate{type, [art, build](tp::GameObject& parent) -> UIBase& { return build(parent, art); }};
+        return ViewTemplate{type,
+                            [art, build](tp::GameObject& parent) -> UIBase& { return build(parent, art); }};
     };
     return {
         make(UIType::TapToStart, &BuildTapToStart),

@@ -36,9 +36,10 @@ GuageAController& Bar(tp::GameObject& parent, const ui::ArtBook& art, const std:
                       tp::Color color, float maxValue) {
     const std::string sprite = art.Pick("Images/UI/GuageBar", "Images/Shapes/Bar");
     const float y = top + (22.0f - kBarHeight) * 0.5f;
-    tp::Image& track = ui::AddImage(ui::At(parent, name + "BG", kBarX, y, kBarWidth, kBarHeight), sprite,
-                                    ui::style::Track);
-    tp::Image& bar = ui::AddImage(ui::At(parent, name + "Bar", kBarX, y, kBarWidth, kBarHeight), sprite, color);
+    tp::Image& track =
+        ui::AddImage(ui::At(parent, name + "BG", kBarX, y, kBarWidth, kBarHeight), sprite, ui::style::Track);
+    tp::Image& bar =
+        ui::AddImage(ui::At(parent, name + "Bar", kBarX, y, kBarWidth, kBarHeight), sprite, color);
     bar.fillMethod = tp::FillMethod::Horizontal;
     bar.fillOrigin = 0;
     bar.SetFillAmount(0.0f);  // a new bar grows to its value
@@ -78,8 +79,8 @@ UIBase& BuildMainGuages(tp::GameObject& parent, const ui::ArtBook& art) {
     for (int i = 0; i < 5; ++i) {
         const float x = kBarX + static_cast<float>(i) * kCircleStep;
         const std::string n = std::to_string(i);
-        tp::Image& bg = ui::AddImage(ui::At(go, "ENCircleBG" + n, x, 60.0f, kCircle, kCircle), circle,
-                                     ui::style::Track);
+        tp::Image& bg =
+            ui::AddImage(ui::At(go, "ENCircleBG" + n, x, 60.0f, kCircle, kCircle), circle, ui::style::Track);
         tp::Image& fill = ui::AddImage(ui::At(go, "ENCircle" + n, x, 60.0f, kCircle, kCircle), circle,
                                        GuageBController::BlueColor);
         fill.fillMethod = tp::FillMethod::Radial360;
@@ -110,8 +111,8 @@ UIBase& BuildTextMoney(tp::GameObject& parent, const ui::ArtBook& art) {
     view.UIType = UIType::TextMoney;
     view.SafeArea = true;
     ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/MoneyPanel"), ui::style::Panel);
-    ui::AddImage(ui::At(go, "Coin", 10.0f, 6.0f, 20.0f, 20.0f), art.Pick("Images/UI/Coin", "Images/Shapes/Coin"),
-                 tp::Color::White());
+    ui::AddImage(ui::At(go, "Coin", 10.0f, 6.0f, 20.0f, 20.0f),
+                 art.Pick("Images/UI/Coin", "Images/Shapes/Coin"), tp::Color::White());
     view.TextMoney = &ui::AddText(ui::At(go, "Money", 36.0f, 0.0f, 104.0f, 32.0f), "0", ui::style::Large,
                                   ui::style::Gold, tp::TextAnchor::MiddleRight);
     tp::ViewAnimationDef def;

@@ -24,7 +24,8 @@ std::shared_ptr<tp::AnimationClip> PopAndHold(float hold) {
 }  // namespace
 
 UIBase& BuildResultText(tp::GameObject& parent, const ui::ArtBook& art) {
-    tp::RectTransform& root = ui::Centred(parent, "ResultText", {0.5f, 0.5f}, {200.0f, 176.0f}, {0.0f, 20.0f});
+    tp::RectTransform& root =
+        ui::Centred(parent, "ResultText", {0.5f, 0.5f}, {200.0f, 176.0f}, {0.0f, 20.0f});
     tp::GameObject& go = root.gameObject();
     auto& view = go.AddComponent<ResultTextCR>();
     view.UIType = UIType::ResultText;
@@ -57,7 +58,8 @@ UIBase& BuildResultText(tp::GameObject& parent, const ui::ArtBook& art) {
 }
 
 UIBase& BuildTextTimePassed(tp::GameObject& parent, const ui::ArtBook& art) {
-    tp::RectTransform& root = ui::Centred(parent, "TextTimePassed", {0.5f, 0.5f}, {260.0f, 112.0f}, {0.0f, 100.0f});
+    tp::RectTransform& root =
+        ui::Centred(parent, "TextTimePassed", {0.5f, 0.5f}, {260.0f, 112.0f}, {0.0f, 100.0f});
     tp::GameObject& go = root.gameObject();
     auto& view = go.AddComponent<TextTimePassedCR>();
     view.UIType = UIType::TextTimePassed;

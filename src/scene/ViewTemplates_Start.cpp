@@ -17,7 +17,8 @@ UIBase& BuildTapToStart(tp::GameObject& parent, const ui::ArtBook& /*art*/) {
     view.UIType = UIType::TapToStart;
     view.SafeArea = true;
     tp::RectTransform& label = ui::Centred(go, "Label", {0.5f, 0.2f}, {300.0f, 40.0f});
-    ui::Localize(ui::AddText(label, "Tap to Start", 22, ui::style::Ink, tp::TextAnchor::MiddleCenter), "TapToStart");
+    ui::Localize(ui::AddText(label, "Tap to Start", 22, ui::style::Ink, tp::TextAnchor::MiddleCenter),
+                 "TapToStart");
 
     tp::ViewAnimationDef def;
     def.hiddenScale = 1.0f;  // fades in and out in place

@@ -52,8 +52,10 @@ std::shared_ptr<tp::AnimatorController> FigureController(const std::vector<std::
     controller->AddTrigger("AppearTrigger").AddTrigger("VisibleTrigger").AddTrigger("Invisible");
     controller->AddState("Hidden", hidden).AddState("Appearing", appear).AddState("Visible", visible);
     controller->defaultState = "Hidden";
-    controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Appearing").When("AppearTrigger");
-    controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Visible").When("VisibleTrigger");
+    controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Appearing")
+        .When("AppearTrigger");
+    controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Visible")
+        .When("VisibleTrigger");
     controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Hidden").When("Invisible");
     controller->AddTransition("Appearing", "Visible").AfterExitTime(1.0f);
     return controller;
@@ -87,7 +89,8 @@ BGMahineCR& BuildTimeMachine(tp::Scene& scene, const ui::ArtBook& art) {
         parts = {"Platform"};
     } else {
         Shape(root, "Base", {0.0f, -0.1f}, {1.9f, 0.3f}, "", tp::Color::FromHex(0x5A6270), 0);
-        Shape(root, "Glow", {0.0f, 0.1f}, {1.5f, 0.4f}, "Images/Shapes/Ring", tp::Color::FromHex(0x7FE3F0), 1);
+        Shape(root, "Glow", {0.0f, 0.1f}, {1.5f, 0.4f}, "Images/Shapes/Ring", tp::Color::FromHex(0x7FE3F0),
+              1);
         parts = {"Base", "Glow"};
     }
     auto& machine = root.AddComponent<BGMahineCR>();
@@ -107,8 +110,8 @@ SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {
     // The drawn head and body share one frame and overlay exactly; the stand-in
     // shapes are placed apart.
     const tp::Vec2 frame{1.3f, 1.95f};
-    if (drawn && art.Has("Images/Sison/Shadow")) Shape(root, "Shadow", {0.0f, 0.15f}, frame, "Images/Sison/Shadow",
-                                                      tp::Color::White(), 1);
+    if (drawn && art.Has("Images/Sison/Shadow"))
+        Shape(root, "Shadow", {0.0f, 0.15f}, frame, "Images/Sison/Shadow", tp::Color::White(), 1);
     sison.SisonBody = &Shape(root, "Body", drawn ? tp::Vec2{0.0f, 0.15f} : tp::Vec2{0.0f, -0.25f},
                              drawn ? frame : tp::Vec2{1.0f, 1.6f}, body,
                              drawn ? tp::Color::White() : tp::Color::FromHex(0x4A6FA5), 2);

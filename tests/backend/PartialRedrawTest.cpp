@@ -40,12 +40,18 @@ TEST_F(PartialRedraw, LeavesTheSamePixelsAsAWholeRedraw) {
     };
     const std::vector<Change> changes = {
         {"nothing", [](DrawList&) {}},
-        {"a translucent rect's colour", [](DrawList& l) { l.commands[1].color = {0, 0, 1, 0.6f}; }},
+        {"a translucent rect's colour",
+         [](DrawList& l) {
+             l.commands[1].color = {0, 0, 1, 0.6f};
+         }},
         {"a text", [](DrawList& l) { l.commands[2].text = "HP 649"; }},
         {"a picture moved", [](DrawList& l) { l.commands[3].dest.x += 7; }},
         {"a radial fill", [](DrawList& l) { l.commands[4].fillAmount = 0.75f; }},
         {"a rotation", [](DrawList& l) { l.commands[5].rotationDegrees = 35.0f; }},
-        {"a command added", [](DrawList& l) { l.commands.push_back(RectCommand({0, 0, 10, 10}, Color::White())); }},
+        {"a command added",
+         [](DrawList& l) {
+             l.commands.push_back(RectCommand({0, 0, 10, 10}, Color::White()));
+         }},
     };
     SdlRenderDevice& device = Device();
     device.Present(Base());

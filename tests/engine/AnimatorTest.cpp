@@ -213,8 +213,8 @@ TEST(Animator, ClipsDriveScaleAlphaColourAndAnyFloat) {
     float custom = 0.0f;
     auto clip = std::make_shared<AnimationClip>();
     clip->Add(AnimProperty::Scale, {{0, 0}, {1, 2}});
-    clip->Add(AnimProperty::Alpha, {{0, 1}, {1, 0}});            // the group of the object itself
-    clip->Add(AnimProperty::Alpha, {{0, 0}, {1, 1}}, "Body");    // the image of a child
+    clip->Add(AnimProperty::Alpha, {{0, 1}, {1, 0}});          // the group of the object itself
+    clip->Add(AnimProperty::Alpha, {{0, 0}, {1, 1}}, "Body");  // the image of a child
     clip->AddColor({{0, Color::Black()}, {1, Color::White()}}, "Body");
     clip->AddSetter([&custom](float v) { custom = v; }, {{0, 100}, {1, 200}});
     clip->Add(AnimProperty::RotationZ, {{0, 0}, {1, 90}});

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "UiTestScene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Viewport.hpp"
-#include "UiTestScene.hpp"
 
 namespace tp {
 namespace {
@@ -97,7 +97,7 @@ TEST_F(CameraTest, WorldAndScreenPointsRoundTripInAnyWindow) {
 }
 
 TEST_F(CameraTest, AScreenPointBecomesALocalPointOfARectangle) {
-    ui.SetWindow({720, 1280});  // two pixels per unit
+    ui.SetWindow({720, 1280});                                         // two pixels per unit
     RectTransform& panel = ui.Element("panel", {200, 100}, {0, 100});  // centre at canvas (180, 420)
     RectTransform& box = ui.Element(panel.gameObject(), "box", {20, 20}, {50, 0});
     box.SetPivot({0, 0});  // pivot at canvas (230, 420)

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "PointerTestScene.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Toggle.hpp"
-#include "PointerTestScene.hpp"
 
 namespace tp {
 namespace {
@@ -132,7 +132,7 @@ TEST(EventSystem, AViewScaledToNothingTakesNoPress) {
     int clicks = 0;
     Button& button = ui.AddButton("button", {100, 40}, {}, clicks);
     button.transform().localScale = {0, 0, 1};  // a view about to appear
-    ui.Tap({180, 320});  // exactly on its pivot
+    ui.Tap({180, 320});                         // exactly on its pivot
     EXPECT_EQ(clicks, 0);
 }
 
@@ -180,7 +180,8 @@ TEST(EventSystem, ClicksComeBeforeTheGamesStepsOfTheSameFrame) {
     journal.clear();
     ui.Press(kA);
     ui.Release(kA);
-    EXPECT_EQ(journal, (std::vector<std::string>{"update -1000", "update 0", "click", "update -1000", "update 0"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"update -1000", "update 0", "click", "update -1000", "update 0"}));
 }
 
 TEST(EventSystem, APressedButtonIsTintedAndADisabledOneGreyed) {
@@ -209,7 +210,8 @@ struct ToggleRow : PointerScene {
             Toggle& t = rt.gameObject().AddComponent<Toggle>();
             RectTransform& check = Element(rt.gameObject(), "check", {20, 20});
             t.graphic = &check.gameObject().AddComponent<Image>();
-            t.onValueChanged.AddListener([this, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+            t.onValueChanged.AddListener(
+                [this, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
             toggles.push_back(&t);
         }
     }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/ui/LayoutGroup.hpp"
 #include "UiTestScene.hpp"
+#include "engine/ui/LayoutGroup.hpp"
 
 namespace tp {
 namespace {
@@ -53,7 +53,8 @@ TEST(VerticalLayoutGroup, StacksTheChildrenFromTheTopWithPaddingAndSpacing) {
     group.childAlignment = TextAnchor::MiddleLeft;
     group.childControlWidth = true;
     ui.canvas.UpdateLayout();
-    EXPECT_EQ(ChildRects(group.gameObject()), (std::vector<Rect>{{-90, -5.5f, 170, 30}, {-90, -29.5f, 170, 20}}));
+    EXPECT_EQ(ChildRects(group.gameObject()),
+              (std::vector<Rect>{{-90, -5.5f, 170, 30}, {-90, -29.5f, 170, 20}}));
 }
 
 TEST(GridLayoutGroup, FillsRowsOfCellsAndCanGrowToFitThem) {

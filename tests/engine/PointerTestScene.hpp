@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "UiTestScene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Image.hpp"
-#include "UiTestScene.hpp"
 
 namespace tp::testing {
 

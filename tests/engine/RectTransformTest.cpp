@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/RectTransform.hpp"
 #include "UiTestScene.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace tp {
 namespace {
@@ -28,11 +28,29 @@ TEST(RectTransform, AnchorsPivotAndSizeGiveTheRectangleInTheParent) {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20}, {-20, -10, 40, 20}},
         {"moved", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, -5}, {40, 20}, {-10, -15, 40, 20}},
         {"top-left anchor, top-left pivot", {0, 1}, {0, 1}, {0, 1}, {5, -5}, {40, 20}, {-95, 25, 40, 20}},
-        {"bottom-right anchor, centre pivot", {1, 0}, {1, 0}, {0.5f, 0.5f}, {0, 0}, {40, 20}, {80, -60, 40, 20}},
+        {"bottom-right anchor, centre pivot",
+         {1, 0},
+         {1, 0},
+         {0.5f, 0.5f},
+         {0, 0},
+         {40, 20},
+         {80, -60, 40, 20}},
         {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-100, -50, 200, 100}},
         {"stretched with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {5, 0}, {-20, -10}, {-85, -45, 180, 90}},
-        {"stretched across, pinned to the top", {0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 30}, {-100, 10, 200, 30}},
-        {"pivot moves the box, not the point", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {40, 20}, {0, 0, 40, 20}},
+        {"stretched across, pinned to the top",
+         {0, 1},
+         {1, 1},
+         {0.5f, 1},
+         {0, -10},
+         {0, 30},
+         {-100, 10, 200, 30}},
+        {"pivot moves the box, not the point",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {0, 0},
+         {40, 20},
+         {0, 0, 40, 20}},
     };
     for (const AnchorCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "UiTestScene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/RenderPass.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/resources/SpriteLibrary.hpp"
 #include "engine/sys/Log.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "UiTestScene.hpp"
 
 namespace tp {
 namespace {
@@ -20,8 +20,8 @@ using Kind = DrawCommand::Kind;
 // Pictures that "exist", with their natural sizes.
 SpriteLibrary FakeSprites() {
     return SpriteLibrary([](std::string_view path) -> std::optional<Vec2> {
-        static const std::map<std::string, Vec2, std::less<>> sizes{
-            {"Images/Wide", {200, 100}}, {"Images/Sison", {50, 100}}};
+        static const std::map<std::string, Vec2, std::less<>> sizes{{"Images/Wide", {200, 100}},
+                                                                    {"Images/Sison", {50, 100}}};
         auto it = sizes.find(path);
         if (it == sizes.end()) return std::nullopt;
         return it->second;
@@ -68,7 +68,8 @@ TEST(RenderPass, ImagesLandInWindowPixelsWithTheirFill) {
     plain.gameObject().AddComponent<Image>().color = {0, 0, 1, 1};
 
     const DrawList list = ui.Draw();
-    ASSERT_EQ(RenderScene::Kinds(list), (std::vector<Kind>{Kind::ClipPush, Kind::Image, Kind::Rect, Kind::ClipPop}));
+    ASSERT_EQ(RenderScene::Kinds(list),
+              (std::vector<Kind>{Kind::ClipPush, Kind::Image, Kind::Rect, Kind::ClipPop}));
     const DrawCommand& g = list.commands[1];
     EXPECT_EQ(g.dest, (Rect{300, 220, 200, 40}));
     EXPECT_EQ(g.sprite, "Images/Gauge");
@@ -90,8 +91,8 @@ TEST(RenderPass, TextBecomesOneCommandPerLineAndColourRun) {
     text.text = "ab <color=red>cd</color>\nef";
 
     DrawList list = ui.Draw();
-    ASSERT_EQ(RenderScene::Kinds(list),
-              (std::vector<Kind>{Kind::ClipPush, Kind::TextLine, Kind::TextLine, Kind::TextLine, Kind::ClipPop}));
+    ASSERT_EQ(RenderScene::Kinds(list), (std::vector<Kind>{Kind::ClipPush, Kind::TextLine, Kind::TextLine,
+                                                           Kind::TextLine, Kind::ClipPop}));
     const DrawCommand& ab = list.commands[1];
     EXPECT_EQ(ab.text, "ab ");
     EXPECT_EQ(ab.dest, (Rect{300, 590, 30, 25}));
@@ -118,7 +119,8 @@ TEST(RenderPass, GroupsFadeTheirSubtreeAndMasksClipIt) {
     RenderScene ui;
     RectTransform& panel = ui.Element("panel", {200, 200});
     panel.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
-    RectTransform& window = ui.Element(panel.gameObject(), "window", {100, 100});  // canvas 130..230, 270..370
+    RectTransform& window =
+        ui.Element(panel.gameObject(), "window", {100, 100});  // canvas 130..230, 270..370
     window.gameObject().AddComponent<RectMask>();
     RectTransform& inner = ui.Element(window.gameObject(), "inner", {100, 300});
     Image& image = inner.gameObject().AddComponent<Image>();
@@ -184,8 +186,9 @@ TEST(RenderPass, WorldSpritesComeFirstThroughTheCameraInSortingOrder) {
     ui.Element("over", {10, 10}).gameObject().AddComponent<Image>();
 
     const DrawList list = ui.Draw();
-    ASSERT_EQ(RenderScene::Kinds(list), (std::vector<Kind>{Kind::ClipPush, Kind::Rect, Kind::Image, Kind::Image,
-                                                           Kind::ClipPop, Kind::ClipPush, Kind::Rect, Kind::ClipPop}));
+    ASSERT_EQ(RenderScene::Kinds(list),
+              (std::vector<Kind>{Kind::ClipPush, Kind::Rect, Kind::Image, Kind::Image, Kind::ClipPop,
+                                 Kind::ClipPush, Kind::Rect, Kind::ClipPop}));
     EXPECT_EQ(list.commands[0].dest, (Rect{40, 0, 720, 1280}));
     EXPECT_EQ(list.commands[1].color, camera.backgroundColor);
     // 128 px per unit (1280 px for 10 units); the camera's centre is the window's.

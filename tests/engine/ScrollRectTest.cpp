@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "PointerTestScene.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/ScrollRect.hpp"
-#include "PointerTestScene.hpp"
 
 namespace tp {
 namespace {

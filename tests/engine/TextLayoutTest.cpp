@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "UiTestScene.hpp"
 #include "engine/sys/Log.hpp"
 #include "engine/ui/RichText.hpp"
 #include "engine/ui/Text.hpp"
-#include "UiTestScene.hpp"
 
 namespace tp {
 namespace {
@@ -88,10 +88,12 @@ TEST(TextLayout, NoLineEverStartsWithClosingOrEndsWithOpeningPunctuation) {
         for (const std::string& line : scene.Wrap(talk)) {
             ASSERT_FALSE(line.empty());
             for (const char* closing : {"、", "。", "」", "』", "）", "！", "？", "…"})
-                EXPECT_NE(line.rfind(closing, 0), 0u) << line << " in " << ::testing::PrintToString(scene.text->LineTexts());
+                EXPECT_NE(line.rfind(closing, 0), 0u)
+                    << line << " in " << ::testing::PrintToString(scene.text->LineTexts());
             for (const char* opening : {"「", "『", "（"}) {
                 const std::string o = opening;
-                EXPECT_FALSE(line.size() >= o.size() && line.compare(line.size() - o.size(), o.size(), o) == 0)
+                EXPECT_FALSE(line.size() >= o.size() &&
+                             line.compare(line.size() - o.size(), o.size(), o) == 0)
                     << line;
             }
         }
@@ -107,13 +109,20 @@ TEST(RichText, ColourTagsBecomeRunsAndUnreadableTagsStayText) {
     };
     const Case cases[] = {
         {"a named colour", "<color=red>ab</color>cd", "abcd", {{"ab", 0xff0000ff}, {"cd", std::nullopt}}},
-        {"nested", "<color=#00FF00>a<color=blue>b</color>c</color>", "abc",
+        {"nested",
+         "<color=#00FF00>a<color=blue>b</color>c</color>",
+         "abc",
          {{"a", 0x00ff00ff}, {"b", 0x0000ffff}, {"c", 0x00ff00ff}}},
         {"with alpha and quotes", "<color=\"#11223344\">x</color>", "x", {{"x", 0x11223344}}},
         {"left open runs to the end", "a<color=yellow>b", "ab", {{"a", std::nullopt}, {"b", 0xffff00ff}}},
-        {"an unknown colour stays text", "<color=nope>x</color>", "<color=nope>x</color>",
+        {"an unknown colour stays text",
+         "<color=nope>x</color>",
+         "<color=nope>x</color>",
          {{"<color=nope>x</color>", std::nullopt}}},
-        {"five hex digits stay text", "<color=#12345>x", "<color=#12345>x", {{"<color=#12345>x", std::nullopt}}},
+        {"five hex digits stay text",
+         "<color=#12345>x",
+         "<color=#12345>x",
+         {{"<color=#12345>x", std::nullopt}}},
         {"a lone closing tag stays text", "a</color>b", "a</color>b", {{"a</color>b", std::nullopt}}},
         {"a lone angle bracket", "1 < 2", "1 < 2", {{"1 < 2", std::nullopt}}},
     };
@@ -150,7 +159,8 @@ TEST(TextLayout, ColourRunsSplitTheLinesAndTakeNoWidth) {
     scene.text->richText = false;
     scene.rect->SetSizeDelta({200, 100});
     EXPECT_EQ(scene.Wrap("<color=red>a</color>"), (Lines{"<color=red>a</color>"}));
-    EXPECT_TRUE(scene.text->Layout().lines[0].runs.size() == 1 && !scene.text->Layout().lines[0].runs[0].hasColor);
+    EXPECT_TRUE(scene.text->Layout().lines[0].runs.size() == 1 &&
+                !scene.text->Layout().lines[0].runs[0].hasColor);
 }
 
 TEST(TextLayout, PreferredSizesAreInCanvasUnitsAtAnyWindowSize) {

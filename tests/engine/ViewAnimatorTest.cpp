@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "UiTestScene.hpp"
 #include "engine/anim/AnimationEvents.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/anim/ViewAnimator.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/sys/Log.hpp"
 #include "engine/ui/CanvasGroup.hpp"
-#include "UiTestScene.hpp"
 
 namespace tp {
 namespace {
@@ -130,8 +130,8 @@ TEST(ViewAnimator, TheDefinitionRenamesHooksAddsEventsAndSlides) {
     ui.Frames(2);
     EXPECT_LT(ui.view->anchoredPosition().y, 0.0f);
     ui.Frames(4);
-    EXPECT_EQ(ui.hooks->calls,
-              (Calls{"OnAppearAnimationStarted@2", "OnAllowFF@3", "OnAppearAnimationFInished@6", "OnInacrive@11"}));
+    EXPECT_EQ(ui.hooks->calls, (Calls{"OnAppearAnimationStarted@2", "OnAllowFF@3",
+                                      "OnAppearAnimationFInished@6", "OnInacrive@11"}));
 }
 
 TEST(ViewAnimator, EveryEventAtTheEndOfAClipFiresBeforeTheNextState) {
@@ -143,8 +143,9 @@ TEST(ViewAnimator, EveryEventAtTheEndOfAClipFiresBeforeTheNextState) {
     ui.scene.RunFrame(0.25f);
     ui.animator->SetBool(kShowParameter, false);
     ui.scene.RunFrame(1.0f);
-    EXPECT_EQ(ui.hooks->calls, (Calls{"OnAppearAnimationStarted@2", "OnAllowFF@2", "OnAppearAnimationFinished@2",
-                                      "OnDissapearAnimationStarted@3", "OnDenyFF@3", "OnInacrive@3"}));
+    EXPECT_EQ(ui.hooks->calls,
+              (Calls{"OnAppearAnimationStarted@2", "OnAllowFF@2", "OnAppearAnimationFinished@2",
+                     "OnDissapearAnimationStarted@3", "OnDenyFF@3", "OnInacrive@3"}));
 }
 
 TEST(ViewAnimator, AClipOfTheViewsOwnKeepsItsPosesAndGetsTheHooks) {

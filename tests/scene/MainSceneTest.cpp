@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "SceneFixture.hpp"
 #include <fstream>
+#include "SceneFixture.hpp"
 
 #include "engine/sys/Log.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/views/SoundCR.hpp"
 #include "game/save/DataManager.hpp"
 #include "game/views/GuageAController.hpp"
 #include "game/views/GuageBController.hpp"
 #include "game/views/MainGuagesCR.hpp"
+#include "game/views/SoundCR.hpp"
 #include "game/views/TextMoneyController.hpp"
 
 namespace {
@@ -109,7 +109,8 @@ TEST(MainScene, ADamagedSaveIsMovedAsideAndTheGameStartsFresh) {
     run.Run(0.5f);
     EXPECT_EQ(run.Showing(), (std::vector<UIType>{UIType::TapToStart}));
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(run.folder.path)) files += entry.is_regular_file();
+    for (const auto& entry : std::filesystem::directory_iterator(run.folder.path))
+        files += entry.is_regular_file();
     EXPECT_GE(files, 2);  // the fresh save and the one moved aside
 }
 

@@ -12,7 +12,8 @@ namespace {
 using scene_test::SceneRun;
 
 bool Near(tp::Color a, tp::Color b, float tolerance = 0.1f) {
-    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance && std::abs(a.b - b.b) < tolerance;
+    return std::abs(a.r - b.r) < tolerance && std::abs(a.g - b.g) < tolerance &&
+           std::abs(a.b - b.b) < tolerance;
 }
 
 // The real drawing, headless, at one pixel per canvas unit. With TP_SCREENSHOT_DIR
@@ -31,7 +32,8 @@ protected:
         run.session->Draw(list);
         backend->Device().Present(list);
         if (const char* dir = std::getenv("TP_SCREENSHOT_DIR"))
-            backend->Device().SaveScreenshot((std::filesystem::path(dir) / (std::string(name) + ".png")).string());
+            backend->Device().SaveScreenshot(
+                (std::filesystem::path(dir) / (std::string(name) + ".png")).string());
         return backend->Device().Capture();
     }
     std::unique_ptr<tp::Backend> backend;
@@ -56,7 +58,8 @@ TEST_F(Pixels, TheBarsAndCirclesShowTheNumbers) {
     EXPECT_TRUE(Near(image.At(180, 53), exp));
     EXPECT_TRUE(Near(image.At(196, 53), track));
     // EN 7000: three full circles, the fourth half (its right half, clockwise from the top), the fifth empty.
-    for (int circle = 0; circle < 3; ++circle) EXPECT_TRUE(Near(image.At(99 + circle * 30, 79), red)) << circle;
+    for (int circle = 0; circle < 3; ++circle)
+        EXPECT_TRUE(Near(image.At(99 + circle * 30, 79), red)) << circle;
     EXPECT_TRUE(Near(image.At(195, 79), red));
     EXPECT_TRUE(Near(image.At(183, 79), track));
     EXPECT_TRUE(Near(image.At(219, 79), track));

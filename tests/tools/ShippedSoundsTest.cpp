@@ -35,12 +35,13 @@ int Sample(const std::string& s, std::size_t dataAt, std::size_t i) {
 // The committed sounds must be exactly what scripts/gen-sounds.py writes.
 TEST(ShippedSounds, CommittedFilesAreWhatTheGeneratorWrites) {
     TempDir dir;
-    auto result = authortest::Run("/usr/bin/env", {"python3", TP_SOURCE_DIR "/scripts/gen-sounds.py",
-                                                   dir.path().string()});
+    auto result = authortest::Run("/usr/bin/env",
+                                  {"python3", TP_SOURCE_DIR "/scripts/gen-sounds.py", dir.path().string()});
     if (result.exitCode == 127) GTEST_SKIP() << "python3 is not installed";
     ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
     for (const char* name : kSounds) {
-        const std::string built = tp::ReadWholeFile(dir / (std::string(name) + ".wav")).value_or("<not built>");
+        const std::string built =
+            tp::ReadWholeFile(dir / (std::string(name) + ".wav")).value_or("<not built>");
         EXPECT_TRUE(built == Committed(name))
             << name << ".wav differs from what the generator writes: run python3 scripts/gen-sounds.py";
     }
@@ -56,8 +57,8 @@ TEST(ShippedSounds, EverySoundIsQuietMonoPcmAndLoopsLineUp) {
         ASSERT_EQ(wav.substr(0, 4), "RIFF");
         ASSERT_EQ(wav.substr(8, 4), "WAVE");
         ASSERT_EQ(wav.substr(12, 4), "fmt ");
-        EXPECT_EQ(U16(wav, 20), 1);      // PCM
-        EXPECT_EQ(U16(wav, 22), 1);      // mono
+        EXPECT_EQ(U16(wav, 20), 1);  // PCM
+        EXPECT_EQ(U16(wav, 22), 1);  // mono
         EXPECT_EQ(U32(wav, 24), 22050u);
         EXPECT_EQ(U16(wav, 34), 16);
         const std::size_t dataAt = 20 + U32(wav, 16);

@@ -8,11 +8,16 @@ namespace tp {
 float ApplyEase(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::In: return t * t;
-        case Ease::Out: return 1.0f - (1.0f - t) * (1.0f - t);
-        case Ease::InOut: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
-        case Ease::Step: return t < 1.0f ? 0.0f : 1.0f;
+        case Ease::Linear:
+            return t;
+        case Ease::In:
+            return t * t;
+        case Ease::Out:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case Ease::InOut:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+        case Ease::Step:
+            return t < 1.0f ? 0.0f : 1.0f;
     }
     return t;
 }

@@ -16,8 +16,8 @@ float ApplyEase(Ease ease, float t);
 
 // What a float track drives on its target object.
 enum class AnimProperty {
-    OffsetX,    // position offset (canvas units for UI, world units otherwise), added to where
-    OffsetY,    // the object is placed; removed again when a state stops animating it
+    OffsetX,  // position offset (canvas units for UI, world units otherwise), added to where
+    OffsetY,  // the object is placed; removed again when a state stops animating it
     ScaleX,
     ScaleY,
     Scale,      // x and y together
@@ -27,7 +27,7 @@ enum class AnimProperty {
 };
 
 struct FloatKey {
-    float time = 0.0f;   // seconds from the clip's start
+    float time = 0.0f;  // seconds from the clip's start
     float value = 0.0f;
     Ease ease = Ease::Linear;  // from this key to the next
 };
@@ -40,7 +40,7 @@ struct ColorKey {
 
 struct FloatTrack {
     AnimProperty property = AnimProperty::Custom;
-    std::string path;  // name of a descendant of the animator's object; empty: the object itself
+    std::string path;            // name of a descendant of the animator's object; empty: the object itself
     std::vector<FloatKey> keys;  // in time order
     std::function<void(float)> setter;  // Custom only
 

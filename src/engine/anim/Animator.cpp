@@ -55,7 +55,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         for (const AnimatorParameter& p : _controller->parameters) _values.push_back(p.defaultValue);
         for (const AnimatorTransition& t : _controller->transitions) {
             if (_controller->FindState(t.to) < 0)
-                Log::Warning("Animator on '" + gameObject().name() + "': transition to unknown state '" + t.to + "'");
+                Log::Warning("Animator on '" + gameObject().name() + "': transition to unknown state '" +
+                             t.to + "'");
         }
     }
     Rebind();
@@ -72,7 +73,8 @@ int Animator::Parameter(std::string_view name, ParameterType type, const char* a
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (int i = Parameter(name, ParameterType::Bool, "SetBool"); i >= 0) _values[static_cast<size_t>(i)] = value;
+    if (int i = Parameter(name, ParameterType::Bool, "SetBool"); i >= 0)
+        _values[static_cast<size_t>(i)] = value;
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -81,7 +83,8 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    if (int i = Parameter(name, ParameterType::Int, "SetInteger"); i >= 0) _values[static_cast<size_t>(i)] = value;
+    if (int i = Parameter(name, ParameterType::Int, "SetInteger"); i >= 0)
+        _values[static_cast<size_t>(i)] = value;
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -90,14 +93,18 @@ int Animator::GetInteger(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (int i = Parameter(name, ParameterType::Trigger, "SetTrigger"); i >= 0) _values[static_cast<size_t>(i)] = 1;
+    if (int i = Parameter(name, ParameterType::Trigger, "SetTrigger"); i >= 0)
+        _values[static_cast<size_t>(i)] = 1;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (int i = Parameter(name, ParameterType::Trigger, "ResetTrigger"); i >= 0) _values[static_cast<size_t>(i)] = 0;
+    if (int i = Parameter(name, ParameterType::Trigger, "ResetTrigger"); i >= 0)
+        _values[static_cast<size_t>(i)] = 0;
 }
 
-bool Animator::HasParameter(std::string_view name) const { return _controller && _controller->FindParameter(name) >= 0; }
+bool Animator::HasParameter(std::string_view name) const {
+    return _controller && _controller->FindParameter(name) >= 0;
+}
 
 const std::string& Animator::CurrentStateName() const {
     if (!_controller || _state < 0) return kNoState;
@@ -120,9 +127,13 @@ float Animator::NormalizedTime() const {
     return static_cast<float>(_passes) + _time / length;
 }
 
-void Animator::OnEnable() { Rebind(); }
+void Animator::OnEnable() {
+    Rebind();
+}
 
-void Animator::LateUpdate(float deltaTime) { Advance(deltaTime * speed); }
+void Animator::LateUpdate(float deltaTime) {
+    Advance(deltaTime * speed);
+}
 
 void Animator::Rebind() {
     if (!_controller || _controller->states.empty()) {
@@ -153,12 +164,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         const int v = _values[static_cast<size_t>(index)];
         bool ok = false;
         switch (c.mode) {
-            case ConditionMode::If: ok = v != 0; break;
-            case ConditionMode::IfNot: ok = v == 0; break;
-            case ConditionMode::Equals: ok = v == c.threshold; break;
-            case ConditionMode::NotEqual: ok = v != c.threshold; break;
-            case ConditionMode::Greater: ok = v > c.threshold; break;
-            case ConditionMode::Less: ok = v < c.threshold; break;
+            case ConditionMode::If:
+                ok = v != 0;
+                break;
+            case ConditionMode::IfNot:
+                ok = v == 0;
+                break;
+            case ConditionMode::Equals:
+                ok = v == c.threshold;
+                break;
+            case ConditionMode::NotEqual:
+                ok = v != c.threshold;
+                break;
+            case ConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                ok = v < c.threshold;
+                break;
         }
         if (!ok) return false;
     }
@@ -208,7 +231,8 @@ void Animator::Advance(float seconds) {
     float remaining = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
     for (int step = 0;; ++step) {
         if (step >= kMaxStepsPerAdvance) {
-            Log::Warning("Animator on '" + gameObject().name() + "': transitions keep firing without time passing");
+            Log::Warning("Animator on '" + gameObject().name() +
+                         "': transitions keep firing without time passing");
             break;
         }
         if (TryTransition()) continue;
@@ -292,8 +316,10 @@ bool Animator::Dispatch(const std::string& name) {
         if (dynamic_cast<IAnimationEventReceiver*>(c.get()) != nullptr) receivers.emplace_back(c.get());
     bool handled = false;
     for (const auto& weak : receivers)
-        if (Component* c = weak.Get()) handled = dynamic_cast<IAnimationEventReceiver*>(c)->OnAnimationEvent(name) || handled;
-    if (!handled) Log::Warning("Animation event '" + name + "' on '" + gameObject().name() + "' has no receiver");
+        if (Component* c = weak.Get())
+            handled = dynamic_cast<IAnimationEventReceiver*>(c)->OnAnimationEvent(name) || handled;
+    if (!handled)
+        Log::Warning("Animation event '" + name + "' on '" + gameObject().name() + "' has no receiver");
     return handled;
 }
 
@@ -325,8 +351,9 @@ void Animator::ApplyPose() {
             switch (track.property) {
                 case AnimProperty::OffsetX:
                 case AnimProperty::OffsetY: {
-                    auto slot = std::find_if(_offsets.begin(), _offsets.end(),
-                                             [target](const OffsetSlot& s) { return s.target.Raw() == target; });
+                    auto slot = std::find_if(_offsets.begin(), _offsets.end(), [target](const OffsetSlot& s) {
+                        return s.target.Raw() == target;
+                    });
                     if (slot == _offsets.end()) {
                         _offsets.push_back({target, {}});
                         wanted.emplace_back();
@@ -336,12 +363,23 @@ void Animator::ApplyPose() {
                     (track.property == AnimProperty::OffsetX ? w.x : w.y) = v;
                     break;
                 }
-                case AnimProperty::ScaleX: tf.localScale.x = v; break;
-                case AnimProperty::ScaleY: tf.localScale.y = v; break;
-                case AnimProperty::Scale: tf.localScale.x = tf.localScale.y = v; break;
-                case AnimProperty::RotationZ: tf.localRotationZ = v; break;
-                case AnimProperty::Alpha: SetAlpha(*target, v); break;
-                case AnimProperty::Custom: break;
+                case AnimProperty::ScaleX:
+                    tf.localScale.x = v;
+                    break;
+                case AnimProperty::ScaleY:
+                    tf.localScale.y = v;
+                    break;
+                case AnimProperty::Scale:
+                    tf.localScale.x = tf.localScale.y = v;
+                    break;
+                case AnimProperty::RotationZ:
+                    tf.localRotationZ = v;
+                    break;
+                case AnimProperty::Alpha:
+                    SetAlpha(*target, v);
+                    break;
+                case AnimProperty::Custom:
+                    break;
             }
         }
         for (const ColorTrack& track : clip->colors)

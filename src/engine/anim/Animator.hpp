@@ -82,8 +82,8 @@ private:
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<int> _values;
     int _state = -1;
-    float _time = 0.0f;   // within the current pass of the clip
-    int _passes = 0;      // completed passes of a looping clip
+    float _time = 0.0f;    // within the current pass of the clip
+    int _passes = 0;       // completed passes of a looping clip
     bool _atStart = true;  // events at the current time have not fired yet
     std::vector<OffsetSlot> _offsets;
     std::map<const void*, Weak<GameObject>> _targets;

@@ -18,9 +18,9 @@ struct AnimatorParameter {
 };
 
 enum class ConditionMode {
-    If,        // bool or trigger set
-    IfNot,     // bool clear
-    Equals,    // int == threshold
+    If,      // bool or trigger set
+    IfNot,   // bool clear
+    Equals,  // int == threshold
     NotEqual,
     Greater,
     Less,
@@ -42,7 +42,8 @@ struct AnimatorTransition {
     bool hasExitTime = false;
     float exitTime = 1.0f;  // normalized time of the source state (1: the end of its clip)
 
-    AnimatorTransition& When(std::string parameter, ConditionMode mode = ConditionMode::If, int threshold = 0) {
+    AnimatorTransition& When(std::string parameter, ConditionMode mode = ConditionMode::If,
+                             int threshold = 0) {
         conditions.push_back({std::move(parameter), mode, threshold});
         return *this;
     }

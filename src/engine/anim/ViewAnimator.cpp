@@ -29,7 +29,8 @@ std::shared_ptr<AnimationClip> GeneratedClip(const ViewAnimationDef& def, bool a
 }
 
 std::shared_ptr<AnimationClip> WithHooks(std::shared_ptr<AnimationClip> clip, const std::string& started,
-                                         const std::string& finished, const std::vector<AnimationEvent>& extra) {
+                                         const std::string& finished,
+                                         const std::vector<AnimationEvent>& extra) {
     const float end = clip->Length();
     clip->length = end;
     if (!started.empty()) clip->AddEvent(0.0f, started);
@@ -48,14 +49,16 @@ std::shared_ptr<AnimationClip> HoldClip(const AnimationClip& source, bool atEnd,
         hold.keys = {{0.0f, track.Sample(t), Ease::Linear}};
         clip->floats.push_back(std::move(hold));
     }
-    for (const ColorTrack& track : source.colors) clip->AddColor({{0.0f, track.Sample(t), Ease::Linear}}, track.path);
+    for (const ColorTrack& track : source.colors)
+        clip->AddColor({{0.0f, track.Sample(t), Ease::Linear}}, track.path);
     return clip;
 }
 
 }  // namespace
 
 std::shared_ptr<AnimatorController> CreateShowController(const ViewAnimationDef& def) {
-    auto appear = def.appearClip ? std::make_shared<AnimationClip>(*def.appearClip) : GeneratedClip(def, true);
+    auto appear =
+        def.appearClip ? std::make_shared<AnimationClip>(*def.appearClip) : GeneratedClip(def, true);
     auto disappear =
         def.disappearClip ? std::make_shared<AnimationClip>(*def.disappearClip) : GeneratedClip(def, false);
     auto hidden = HoldClip(*appear, false, "Hidden");

@@ -50,11 +50,14 @@ bool SilentMixer::IsPlaying(VoiceId voice) const {
 }
 
 int SilentMixer::CountPlays(const std::string& clip) const {
-    return static_cast<int>(
-        std::count_if(_events.begin(), _events.end(), [&](const Event& e) { return e.action == "play" && e.clip == clip; }));
+    return static_cast<int>(std::count_if(_events.begin(), _events.end(), [&](const Event& e) {
+        return e.action == "play" && e.clip == clip;
+    }));
 }
 
-AudioMixer* AudioSource::Mixer() const { return scene().Services().audio; }
+AudioMixer* AudioSource::Mixer() const {
+    return scene().Services().audio;
+}
 
 void AudioSource::Play() {
     AudioMixer* mixer = Mixer();
@@ -85,6 +88,8 @@ void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
     if (AudioMixer* mixer = Mixer()) mixer->Play(oneShot, false, pitch, volume * volumeScale);
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace tp

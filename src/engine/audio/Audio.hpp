@@ -11,8 +11,8 @@ namespace tp {
 
 // A loaded sound. The mixer that loaded it keeps its samples; the clip is a handle.
 struct AudioClip {
-    std::string name;           // the resource path, e.g. "Sounds/Text"
-    std::uint32_t handle = 0;   // the mixer's own id; 0 for a clip with no sound data
+    std::string name;          // the resource path, e.g. "Sounds/Text"
+    std::uint32_t handle = 0;  // the mixer's own id; 0 for a clip with no sound data
     float lengthSeconds = 0.0f;
 };
 

@@ -2,7 +2,9 @@
 
 namespace tp {
 
-std::string JsonDump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string JsonDump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::optional<Json> JsonParse(std::string_view text, std::string* error) {
     try {

@@ -5,8 +5,12 @@
 
 namespace tp {
 
-Transform& Component::transform() const { return _gameObject->transform(); }
-Scene& Component::scene() const { return _gameObject->scene(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
+Scene& Component::scene() const {
+    return _gameObject->scene();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -15,7 +19,9 @@ void Component::SetEnabled(bool enabled) {
     scene().SyncComponent(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return _enabled && _gameObject->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return _enabled && _gameObject->activeInHierarchy();
+}
 
 TaskId Component::Invoke(float seconds, std::function<void()> action) {
     Scene& s = scene();
@@ -27,7 +33,11 @@ TaskId Component::StartRoutine(Routine routine) {
     return s.Tasks().StartRoutine(*this, s.Time().time, s.Time().frameCount, std::move(routine));
 }
 
-void Component::StopTask(TaskId id) { scene().Tasks().Stop(id); }
-void Component::StopAllTasks() { scene().Tasks().StopAllOf(*this); }
+void Component::StopTask(TaskId id) {
+    scene().Tasks().Stop(id);
+}
+void Component::StopAllTasks() {
+    scene().Tasks().StopAllOf(*this);
+}
 
 }  // namespace tp

@@ -6,7 +6,8 @@
 
 namespace tp {
 
-GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)), _transform(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : _scene(&scene), _name(std::move(name)), _transform(*this) {}
 
 GameObject::~GameObject() {
     // Children go first so that a component never outlives the object it sits on.
@@ -27,11 +28,14 @@ void GameObject::SetActive(bool active) {
     _scene->SyncLifecycle(*this);
 }
 
-GameObject& GameObject::AddChild(std::string name) { return _scene->CreateObject(std::move(name), this); }
+GameObject& GameObject::AddChild(std::string name) {
+    return _scene->CreateObject(std::move(name), this);
+}
 
 std::unique_ptr<GameObject> GameObject::Detach() {
     auto& siblings = _parent != nullptr ? _parent->_children : _scene->_roots;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);

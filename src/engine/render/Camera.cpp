@@ -7,7 +7,9 @@
 
 namespace tp {
 
-float Camera::aspect() const { return _pixelRect.height > 0.0f ? _pixelRect.width / _pixelRect.height : 1.0f; }
+float Camera::aspect() const {
+    return _pixelRect.height > 0.0f ? _pixelRect.width / _pixelRect.height : 1.0f;
+}
 
 float Camera::PixelsPerUnit() const {
     return orthographicSize > 0.0f ? _pixelRect.height / (2.0f * orthographicSize) : 1.0f;
@@ -23,8 +25,8 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Vec3 eye = transform().position();
     const float ppu = PixelsPerUnit();
-    return {eye.x + (screen.x - _pixelRect.Center().x) / ppu, eye.y + (screen.y - _pixelRect.Center().y) / ppu,
-            eye.z + screen.z};
+    return {eye.x + (screen.x - _pixelRect.Center().x) / ppu,
+            eye.y + (screen.y - _pixelRect.Center().y) / ppu, eye.z + screen.z};
 }
 
 bool Camera::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen, Vec2& local) const {

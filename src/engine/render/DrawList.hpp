@@ -25,24 +25,24 @@ struct DrawCommand {
         ClipPop,
     };
     Kind kind = Kind::Rect;
-    Rect dest;                   // pixels
+    Rect dest;                     // pixels
     Color color = Color::White();  // tint (image), fill (rect), text colour
     float rotationDegrees = 0.0f;  // clockwise on screen, about `pivot` (0..1 of dest)
     Vec2 pivot{0.5f, 0.5f};
 
     // Image
-    std::string sprite;           // resource path, e.g. "Images/Items/Water"
+    std::string sprite;  // resource path, e.g. "Images/Items/Water"
     FillMethod fill = FillMethod::None;
-    float fillAmount = 1.0f;      // 0..1
-    int fillOrigin = 0;           // Horizontal: 0 left, 1 right; Radial360: 0 bottom, 1 right, 2 top, 3 left
+    float fillAmount = 1.0f;  // 0..1
+    int fillOrigin = 0;       // Horizontal: 0 left, 1 right; Radial360: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
     bool flipX = false;
-    bool flipY = false;           // mirrored top to bottom
+    bool flipY = false;  // mirrored top to bottom
 
     // TextLine
-    std::string text;             // UTF-8, no line breaks, no markup
-    std::string font;             // font name; empty is the default font
-    float fontPixelSize = 0.0f;   // pixels, always whole (the size the text was measured at)
+    std::string text;            // UTF-8, no line breaks, no markup
+    std::string font;            // font name; empty is the default font
+    float fontPixelSize = 0.0f;  // pixels, always whole (the size the text was measured at)
 
     bool operator==(const DrawCommand&) const = default;
 };

@@ -14,13 +14,15 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/LayoutGroup.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/ui/UiParts.hpp"
 #include "engine/ui/UiNode.hpp"
+#include "engine/ui/UiParts.hpp"
 
 namespace tp {
 namespace {
 
-bool Visible(const GameObject& object) { return object.activeSelf() && !object.IsDestroyPending(); }
+bool Visible(const GameObject& object) {
+    return object.activeSelf() && !object.IsDestroyPending();
+}
 
 // ---- World objects ------------------------------------------------------------
 
@@ -65,7 +67,8 @@ void DrawWorld(Scene& scene, const RenderTarget& target, DrawList& list) {
         if (sr.color.a <= 0.0f) continue;
         Vec2 size = sr.size;
         if ((size.x == 0.0f || size.y == 0.0f) && target.sprites != nullptr && !sr.sprite.empty())
-            if (auto natural = target.sprites->Size(sr.sprite)) size = *natural / std::max(sr.pixelsPerUnit, 1e-4f);
+            if (auto natural = target.sprites->Size(sr.sprite))
+                size = *natural / std::max(sr.pixelsPerUnit, 1e-4f);
         const Transform& t = sr.transform();
         const Vec3 scale = t.lossyScale();
         const float w = std::abs(size.x * scale.x) * ppu;
@@ -148,11 +151,13 @@ private:
         const RectTransform* rt = image.rectTransform();
         const Vec2 pivot = rt != nullptr ? rt->pivot() : Vec2{0.5f, 0.5f};
         if (image.preserveAspect && !image.sprite.empty() && _target.sprites != nullptr) {
-            if (auto natural = _target.sprites->Size(image.sprite); natural && natural->x > 0 && natural->y > 0) {
+            if (auto natural = _target.sprites->Size(image.sprite);
+                natural && natural->x > 0 && natural->y > 0) {
                 const float fit = std::min(dest.width / natural->x, dest.height / natural->y);
                 const float w = natural->x * fit;
                 const float h = natural->y * fit;
-                dest = {dest.x + (dest.width - w) * pivot.x, dest.y + (dest.height - h) * (1.0f - pivot.y), w, h};
+                dest = {dest.x + (dest.width - w) * pivot.x, dest.y + (dest.height - h) * (1.0f - pivot.y), w,
+                        h};
             }
         }
         DrawCommand cmd;
@@ -222,7 +227,8 @@ private:
 
 void ApplyScreen(Scene& scene, const RenderTarget& target) {
     const CanvasViewport vp = ComputeViewport(target.pixelSize);
-    const Rect cameraArea{vp.pixels.x, target.pixelSize.y - vp.pixels.yMax(), vp.pixels.width, vp.pixels.height};
+    const Rect cameraArea{vp.pixels.x, target.pixelSize.y - vp.pixels.yMax(), vp.pixels.width,
+                          vp.pixels.height};
     for (const auto& root : scene.roots()) {
         if (Canvas* canvas = root->GetComponent<Canvas>()) {
             canvas->SetScreen(target.pixelSize, target.text, target.sprites);

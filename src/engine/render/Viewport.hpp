@@ -17,8 +17,12 @@ struct CanvasViewport {
     float scale = 1.0f;  // pixels per canvas unit
 
     // Canvas coordinates here have their origin at the top left, y down, in units.
-    Vec2 CanvasToPixel(Vec2 canvas) const { return {pixels.x + canvas.x * scale, pixels.y + canvas.y * scale}; }
-    Vec2 PixelToCanvas(Vec2 pixel) const { return {(pixel.x - pixels.x) / scale, (pixel.y - pixels.y) / scale}; }
+    Vec2 CanvasToPixel(Vec2 canvas) const {
+        return {pixels.x + canvas.x * scale, pixels.y + canvas.y * scale};
+    }
+    Vec2 PixelToCanvas(Vec2 pixel) const {
+        return {(pixel.x - pixels.x) / scale, (pixel.y - pixels.y) / scale};
+    }
 };
 
 inline CanvasViewport ComputeViewport(Vec2 pixelSize, Vec2 reference = kCanvasReferenceSize) {

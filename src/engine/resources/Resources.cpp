@@ -32,7 +32,8 @@ Resources::Resources(fs::path root) : _root(std::move(root)) {}
 std::optional<fs::path> Resources::Resolve(std::string_view path,
                                            std::initializer_list<std::string_view> extensions) const {
     // Resource paths are ours, but never let one climb out of the asset folder.
-    if (path.find("..") != std::string_view::npos || (!path.empty() && path.front() == '/')) return std::nullopt;
+    if (path.find("..") != std::string_view::npos || (!path.empty() && path.front() == '/'))
+        return std::nullopt;
     std::error_code ec;
     for (std::string_view ext : extensions) {
         fs::path candidate = _root / (std::string(path) + std::string(ext));

@@ -41,6 +41,7 @@ private:
 // Whole-file helpers: nothing on failure.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 // Writes through a temporary file and a rename, so a reader never sees half a file.
-bool WriteWholeFileAtomically(const std::filesystem::path& file, std::string_view content, std::string* error = nullptr);
+bool WriteWholeFileAtomically(const std::filesystem::path& file, std::string_view content,
+                              std::string* error = nullptr);
 
 }  // namespace tp

@@ -51,7 +51,9 @@ DateTime DateTime::FromBinary(std::int64_t binary) {
     return FromUtcTicks(ticks);
 }
 
-std::string DateTime::ToStoredText() const { return std::to_string(ToBinary()); }
+std::string DateTime::ToStoredText() const {
+    return std::to_string(ToBinary());
+}
 
 std::optional<DateTime> DateTime::FromStoredText(std::string_view text) {
     std::int64_t value = 0;
@@ -88,9 +90,10 @@ std::string DateTime::ToString() const {
     const std::int64_t m = mp < 10 ? mp + 3 : mp - 9;
     if (m <= 2) ++y;
     char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld", static_cast<long long>(y),
-                  static_cast<long long>(m), static_cast<long long>(d), static_cast<long long>(secOfDay / 3600),
-                  static_cast<long long>(secOfDay / 60 % 60), static_cast<long long>(secOfDay % 60));
+    std::snprintf(buffer, sizeof buffer, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld",
+                  static_cast<long long>(y), static_cast<long long>(m), static_cast<long long>(d),
+                  static_cast<long long>(secOfDay / 3600), static_cast<long long>(secOfDay / 60 % 60),
+                  static_cast<long long>(secOfDay % 60));
     return buffer;
 }
 

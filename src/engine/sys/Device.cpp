@@ -14,7 +14,7 @@ int LanguageFromLocaleName(const char* name) {
         const char* code;
         int language;
     };
-    static constexpr Entry kTable[] = {{"ja", 22}, {"en", 10}, {"zh", 6}, {"es", 34}, {"tr", 37},
+    static constexpr Entry kTable[] = {{"ja", 22}, {"en", 10}, {"zh", 6},  {"es", 34}, {"tr", 37},
                                        {"fr", 14}, {"de", 15}, {"it", 21}, {"ko", 23}, {"pt", 28}};
     if (code == "zh") {
         std::string full(name);
@@ -29,8 +29,8 @@ int LanguageFromLocaleName(const char* name) {
 int DetectSystemLanguage() {
     for (const char* var : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(var);
-        if (value != nullptr && *value != '\0' && std::strcmp(value, "C") != 0 && std::strcmp(value, "POSIX") != 0 &&
-            std::strncmp(value, "C.", 2) != 0)
+        if (value != nullptr && *value != '\0' && std::strcmp(value, "C") != 0 &&
+            std::strcmp(value, "POSIX") != 0 && std::strncmp(value, "C.", 2) != 0)
             return LanguageFromLocaleName(value);
     }
     return 10;

@@ -20,11 +20,21 @@ Log::Sink& CurrentSink() {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
-void Log::Write(LogLevel level, std::string_view message) { CurrentSink()(level, message); }
-void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+void Log::Write(LogLevel level, std::string_view message) {
+    CurrentSink()(level, message);
+}
+void Log::SetMinimumLevel(LogLevel level) {
+    g_minimum = level;
+}
 
 Log::Sink Log::ExchangeSink(Sink sink) {
     Sink previous = std::move(CurrentSink());
@@ -33,11 +43,14 @@ Log::Sink Log::ExchangeSink(Sink sink) {
 }
 
 LogCapture::LogCapture() {
-    _previous = Log::ExchangeSink(
-        [this](LogLevel level, std::string_view message) { _lines.push_back({level, std::string(message)}); });
+    _previous = Log::ExchangeSink([this](LogLevel level, std::string_view message) {
+        _lines.push_back({level, std::string(message)});
+    });
 }
 
-LogCapture::~LogCapture() { Log::ExchangeSink(std::move(_previous)); }
+LogCapture::~LogCapture() {
+    Log::ExchangeSink(std::move(_previous));
+}
 
 int LogCapture::Count(LogLevel level, std::string_view fragment) const {
     int n = 0;

@@ -17,7 +17,9 @@ constexpr std::size_t Utf8CharLength(unsigned char lead) {
     return 1;
 }
 
-constexpr bool IsUtf8Continuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+constexpr bool IsUtf8Continuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Characters (code points) in the text.
 inline std::size_t Utf8CountChars(std::string_view text) {

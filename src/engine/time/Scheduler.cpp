@@ -78,7 +78,8 @@ void Scheduler::StopAllOf(const Component& owner) {
 }
 
 bool Scheduler::IsRunning(TaskId id) const {
-    return std::any_of(_tasks.begin(), _tasks.end(), [id](const auto& t) { return t->id == id && !t->stopped; });
+    return std::any_of(_tasks.begin(), _tasks.end(),
+                       [id](const auto& t) { return t->id == id && !t->stopped; });
 }
 
 bool Scheduler::HasTasksOf(const Component& owner) const {

@@ -64,7 +64,8 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
 Rect Canvas::CanvasToWindowRect(const Rect& canvas) const {
     const Rect& vp = _viewport.pixels;
     const float s = _viewport.scale;
-    return {vp.x + canvas.x * s, vp.y + (referenceSize.y - canvas.yMax()) * s, canvas.width * s, canvas.height * s};
+    return {vp.x + canvas.x * s, vp.y + (referenceSize.y - canvas.yMax()) * s, canvas.width * s,
+            canvas.height * s};
 }
 
 void Canvas::UpdateLayout() {
@@ -76,7 +77,8 @@ std::vector<Canvas*> CanvasesInDrawOrder(const Scene& scene) {
     std::vector<Canvas*> out;
     for (const auto& root : scene.roots()) {
         if (!root->activeSelf() || root->IsDestroyPending()) continue;
-        if (Canvas* canvas = root->GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) out.push_back(canvas);
+        if (Canvas* canvas = root->GetComponent<Canvas>(); canvas != nullptr && canvas->enabled())
+            out.push_back(canvas);
     }
     std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

@@ -48,7 +48,8 @@ struct HitWalk {
         Rect clipRect = clip;
         const Rect world = node.WorldRect();
         const UiParts parts = GetUiParts(object);
-        if (parts.group != nullptr && !parts.group->blocksRaycasts) return;  // the subtree lets the pointer through
+        if (parts.group != nullptr && !parts.group->blocksRaycasts)
+            return;  // the subtree lets the pointer through
         Graphic* graphic = parts.graphic;
         const bool mask = parts.mask;
         if (graphic != nullptr && graphic->enabled() && graphic->raycastTarget && world.width > 0.0f &&
@@ -81,7 +82,9 @@ GameObject* EventSystem::RaycastAt(Vec2 screen) const {
     return nullptr;
 }
 
-void EventSystem::Update(float) { Process(scene().Input()); }
+void EventSystem::Update(float) {
+    Process(scene().Input());
+}
 
 void EventSystem::OnDisable() {
     if (_pressing) Release(_data.position, true);
@@ -131,8 +134,10 @@ void EventSystem::Press(Vec2 position) {
     if (hit == nullptr) return;
 
     GameObject* press = FindHandler<IPointerDownHandler>(hit);
-    if (press != nullptr) Send<IPointerDownHandler>(press, [this](IPointerDownHandler& h) { h.OnPointerDown(_data); });
-    else press = FindHandler<IPointerClickHandler>(hit);
+    if (press != nullptr)
+        Send<IPointerDownHandler>(press, [this](IPointerDownHandler& h) { h.OnPointerDown(_data); });
+    else
+        press = FindHandler<IPointerClickHandler>(hit);
     _data.pointerPress = press;
 
     GameObject* drag = FindHandler<IDragHandler>(hit);
@@ -149,7 +154,8 @@ void EventSystem::Drag() {
         Send<IBeginDragHandler>(_data.pointerDrag, [this](IBeginDragHandler& h) { h.OnBeginDrag(_data); });
         if (_data.pointerPress.Raw() != _data.pointerDrag.Raw()) {
             // The drag handler takes the pointer over: the press ends here, without a click.
-            Send<IPointerUpHandler>(_data.pointerPress, [this](IPointerUpHandler& h) { h.OnPointerUp(_data); });
+            Send<IPointerUpHandler>(_data.pointerPress,
+                                    [this](IPointerUpHandler& h) { h.OnPointerUp(_data); });
             _data.eligibleForClick = false;
             _data.pointerPress = nullptr;
         }

@@ -7,7 +7,9 @@ namespace tp {
 
 class RectTransform;
 
-inline Color MultiplyColor(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+inline Color MultiplyColor(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Something the canvas draws in its RectTransform's rectangle: an image or a text.
 // A disabled graphic is neither drawn nor hit by the pointer.

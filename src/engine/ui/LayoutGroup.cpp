@@ -21,7 +21,9 @@ std::vector<RectTransform*> LaidOutChildren(const GameObject& object) {
 
 }  // namespace
 
-RectTransform* LayoutGroup::OwnRect() const { return gameObject().GetComponent<RectTransform>(); }
+RectTransform* LayoutGroup::OwnRect() const {
+    return gameObject().GetComponent<RectTransform>();
+}
 
 Vec2 LayoutGroup::AlignmentShare() const {
     const int index = static_cast<int>(childAlignment);

@@ -12,8 +12,8 @@ class GameObject;
 struct PointerEventData {
     Vec2 position;
     Vec2 pressPosition;
-    Vec2 delta;  // movement since the previous frame
-    Vec2 scrollDelta;  // mouse wheel notches of this frame (see InputSnapshot)
+    Vec2 delta;                        // movement since the previous frame
+    Vec2 scrollDelta;                  // mouse wheel notches of this frame (see InputSnapshot)
     Weak<GameObject> pointerPress;     // the object that received the press (click target)
     Weak<GameObject> rawPointerPress;  // the graphic the press hit
     Weak<GameObject> pointerDrag;      // the object that receives the drag

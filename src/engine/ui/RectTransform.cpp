@@ -14,8 +14,12 @@ Vec2 RectTransform::anchoredPosition() const {
     return _anchoredPosition + Vec2(lp.x - _applied.x, lp.y - _applied.y);
 }
 
-void RectTransform::SetAnchorMin(Vec2 value) { SetAnchors(value, _anchorMax); }
-void RectTransform::SetAnchorMax(Vec2 value) { SetAnchors(_anchorMin, value); }
+void RectTransform::SetAnchorMin(Vec2 value) {
+    SetAnchors(value, _anchorMax);
+}
+void RectTransform::SetAnchorMax(Vec2 value) {
+    SetAnchors(_anchorMin, value);
+}
 
 void RectTransform::Adopt() const {
     if (!_hasApplied) return;
@@ -112,7 +116,9 @@ Vec2 RectTransform::LocalPositionGiven(const Rect& parentRect) const {
     return AnchorReference(parentRect) + anchoredPosition();
 }
 
-Rect RectTransform::rect() const { return RectGiven(ParentRect()); }
+Rect RectTransform::rect() const {
+    return RectGiven(ParentRect());
+}
 
 Rect RectTransform::RectInParent() const {
     const Rect parent = ParentRect();
@@ -156,7 +162,9 @@ void RectTransform::ApplyToTransformGiven(const Rect& parentRect) const {
     _hasApplied = true;
 }
 
-void RectTransform::ApplyToTransform() const { ApplyToTransformGiven(ParentRect()); }
+void RectTransform::ApplyToTransform() const {
+    ApplyToTransformGiven(ParentRect());
+}
 
 void RectTransform::ApplyTree() const {
     ApplyToTransform();

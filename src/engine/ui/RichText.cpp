@@ -14,12 +14,12 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 22> kNamedColors{{
-    {"aqua", 0x00ffffff},      {"black", 0x000000ff},  {"blue", 0x0000ffff},   {"brown", 0xa52a2aff},
-    {"cyan", 0x00ffffff},      {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff}, {"green", 0x008000ff},
-    {"grey", 0x808080ff},      {"gray", 0x808080ff},   {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
-    {"magenta", 0xff00ffff},   {"maroon", 0x800000ff}, {"navy", 0x000080ff},   {"olive", 0x808000ff},
-    {"orange", 0xffa500ff},    {"purple", 0x800080ff}, {"red", 0xff0000ff},    {"silver", 0xc0c0c0ff},
-    {"white", 0xffffffff},     {"yellow", 0xffff00ff},
+    {"aqua", 0x00ffffff},    {"black", 0x000000ff},    {"blue", 0x0000ffff},      {"brown", 0xa52a2aff},
+    {"cyan", 0x00ffffff},    {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff},   {"green", 0x008000ff},
+    {"grey", 0x808080ff},    {"gray", 0x808080ff},     {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
+    {"magenta", 0xff00ffff}, {"maroon", 0x800000ff},   {"navy", 0x000080ff},      {"olive", 0x808000ff},
+    {"orange", 0xffa500ff},  {"purple", 0x800080ff},   {"red", 0xff0000ff},       {"silver", 0xc0c0c0ff},
+    {"white", 0xffffffff},   {"yellow", 0xffff00ff},
 }};
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
@@ -43,7 +43,8 @@ public:
         if (bytes.empty()) return;
         const bool has = !stack.empty();
         const Color c = has ? stack.back() : Color{};
-        if (_out.spans.empty() || _out.spans.back().hasColor != has || (has && !(_out.spans.back().color == c)))
+        if (_out.spans.empty() || _out.spans.back().hasColor != has ||
+            (has && !(_out.spans.back().color == c)))
             _out.spans.push_back({_out.plain.size(), _out.plain.size(), has, c});
         _out.plain.append(bytes);
         _out.spans.back().end = _out.plain.size();
@@ -105,7 +106,8 @@ RichText ParseRichText(std::string_view markup) {
             const std::size_t nextOpen = rest.find('<', 1);
             if (close != std::string_view::npos && (nextOpen == std::string_view::npos || close < nextOpen)) {
                 std::string_view value = rest.substr(kOpen.size(), close - kOpen.size());
-                if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+                if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                    value.back() == value.front())
                     value = value.substr(1, value.size() - 2);
                 if (auto color = ParseColorValue(value)) {
                     builder.Append(markup.substr(literalStart, i - literalStart), stack);

@@ -11,10 +11,18 @@
 namespace tp {
 namespace {
 
-float& On(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Min(const Rect& r, int axis) { return axis == 0 ? r.xMin() : r.yMin(); }
-float Max(const Rect& r, int axis) { return axis == 0 ? r.xMax() : r.yMax(); }
-float Size(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
+float& On(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Min(const Rect& r, int axis) {
+    return axis == 0 ? r.xMin() : r.yMin();
+}
+float Max(const Rect& r, int axis) {
+    return axis == 0 ? r.xMax() : r.yMax();
+}
+float Size(const Rect& r, int axis) {
+    return axis == 0 ? r.width : r.height;
+}
 
 // The rectangle of `r` in the local space of its ancestor `top`, computed from the
 // local positions and scales in between (so a view scaled to 0 while it appears
@@ -116,10 +124,18 @@ void ScrollRect::SetNormalizedOnAxis(int axis, float value) {
     NotifyIfMoved();
 }
 
-float ScrollRect::verticalNormalizedPosition() { return NormalizedOnAxis(1); }
-void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedOnAxis(1, value); }
-float ScrollRect::horizontalNormalizedPosition() { return NormalizedOnAxis(0); }
-void ScrollRect::SetHorizontalNormalizedPosition(float value) { SetNormalizedOnAxis(0, value); }
+float ScrollRect::verticalNormalizedPosition() {
+    return NormalizedOnAxis(1);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    SetNormalizedOnAxis(1, value);
+}
+float ScrollRect::horizontalNormalizedPosition() {
+    return NormalizedOnAxis(0);
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float value) {
+    SetNormalizedOnAxis(0, value);
+}
 
 bool ScrollRect::LocalPoint(Vec2 screen, Vec2& local) const {
     const RectTransform* view = View();
@@ -133,7 +149,9 @@ bool ScrollRect::LocalPoint(Vec2 screen, Vec2& local) const {
     return true;
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    _velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (content == nullptr || !isActiveAndEnabled()) return;
@@ -161,7 +179,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     NotifyIfMoved();
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& data) {
     if (content == nullptr || !isActiveAndEnabled() || _dragging) return;

@@ -10,7 +10,8 @@ bool Selectable::IsInteractable() const {
     if (!interactable) return false;
     for (const GameObject* o = &gameObject(); o != nullptr; o = o->parent())
         for (const auto& c : o->components())
-            if (auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group != nullptr && !group->interactable)
+            if (auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+                group != nullptr && !group->interactable)
                 return false;
     return true;
 }
@@ -25,7 +26,9 @@ void Selectable::OnPointerUp(PointerEventData&) {
     UpdateTint();
 }
 
-void Selectable::OnEnable() { UpdateTint(); }
+void Selectable::OnEnable() {
+    UpdateTint();
+}
 
 void Selectable::OnDisable() {
     _pressed = false;
@@ -34,7 +37,9 @@ void Selectable::OnDisable() {
 
 // Interactable can change at any moment (a flag, a group above), so the look is
 // brought up to date every frame after the game's own steps.
-void Selectable::LateUpdate(float) { UpdateTint(); }
+void Selectable::LateUpdate(float) {
+    UpdateTint();
+}
 
 void Selectable::UpdateTint() {
     Graphic* target = targetGraphic != nullptr ? targetGraphic : gameObject().GetComponent<Graphic>();

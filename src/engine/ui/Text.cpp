@@ -10,7 +10,9 @@
 
 namespace tp {
 
-Canvas* Text::FindCanvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+Canvas* Text::FindCanvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
 
 float Text::RectWidth() const {
     const RectTransform* rt = rectTransform();
@@ -26,7 +28,8 @@ const TextLayout& Text::Get(Cached& cache, const Canvas* canvas, float wrapWidth
     TextMetrics* metrics = canvas != nullptr ? canvas->textMetrics() : nullptr;
     if (metrics == nullptr) {
         if (!_warned) {
-            Log::Warning("Text '" + gameObject().name() + "' cannot be measured: it is not under a canvas with a screen");
+            Log::Warning("Text '" + gameObject().name() +
+                         "' cannot be measured: it is not under a canvas with a screen");
             _warned = true;
         }
         cache = Cached{};
@@ -35,8 +38,8 @@ const TextLayout& Text::Get(Cached& cache, const Canvas* canvas, float wrapWidth
     const float scale = canvas->scaleFactor();
     const float pixelSize = PixelSize(*canvas);
     const float wrapWidth = wrapWidthUnits > 0.0f ? wrapWidthUnits * scale : 0.0f;
-    if (cache.valid && cache.pixelSize == pixelSize && cache.wrapWidth == wrapWidth && cache.richText == richText &&
-        cache.scale == scale && cache.font == font && cache.text == text)
+    if (cache.valid && cache.pixelSize == pixelSize && cache.wrapWidth == wrapWidth &&
+        cache.richText == richText && cache.scale == scale && cache.font == font && cache.text == text)
         return cache.layout;
     cache.text = text;
     cache.font = font;
@@ -83,7 +86,8 @@ float Text::preferredHeight() {
 float Text::PreferredWidthOf(std::string_view otherText) {
     Canvas* canvas = FindCanvas();
     if (canvas == nullptr || canvas->textMetrics() == nullptr) return 0.0f;
-    const TextLayout layout = LayoutText(otherText, {font, PixelSize(*canvas), 0.0f, richText}, *canvas->textMetrics());
+    const TextLayout layout =
+        LayoutText(otherText, {font, PixelSize(*canvas), 0.0f, richText}, *canvas->textMetrics());
     return layout.maxWidth / canvas->scaleFactor();
 }
 

@@ -12,9 +12,15 @@ namespace tp {
 class Canvas;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // A text field. Sizes are canvas units; the text is measured (and drawn) at the
@@ -22,9 +28,9 @@ enum class TextAnchor {
 // The layout is kept until something it depends on changes.
 class Text : public Graphic {
 public:
-    std::string text;     // with <color=...> markup when richText is on
-    std::string font;     // font name; empty is the default font
-    int fontSize = 14;    // canvas units
+    std::string text;   // with <color=...> markup when richText is on
+    std::string font;   // font name; empty is the default font
+    int fontSize = 14;  // canvas units
     float lineSpacing = 1.0f;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;

@@ -32,14 +32,19 @@ std::vector<CodePoint> Decode(std::string_view s, std::size_t begin, std::size_t
         const auto b0 = static_cast<unsigned char>(s[i]);
         std::size_t length = 1;
         char32_t c = b0;
-        if (b0 >= 0xC0 && b0 < 0xE0) length = 2, c = b0 & 0x1F;
-        else if (b0 >= 0xE0 && b0 < 0xF0) length = 3, c = b0 & 0x0F;
-        else if (b0 >= 0xF0 && b0 < 0xF8) length = 4, c = b0 & 0x07;
+        if (b0 >= 0xC0 && b0 < 0xE0)
+            length = 2, c = b0 & 0x1F;
+        else if (b0 >= 0xE0 && b0 < 0xF0)
+            length = 3, c = b0 & 0x0F;
+        else if (b0 >= 0xF0 && b0 < 0xF8)
+            length = 4, c = b0 & 0x07;
         bool valid = length == 1 || i + length <= end;
         for (std::size_t k = 1; valid && k < length; ++k) {
             const auto b = static_cast<unsigned char>(s[i + k]);
-            if ((b & 0xC0) != 0x80) valid = false;
-            else c = (c << 6) | (b & 0x3F);
+            if ((b & 0xC0) != 0x80)
+                valid = false;
+            else
+                c = (c << 6) | (b & 0x3F);
         }
         if (!valid) length = 1, c = b0;
         out.push_back({c, i});
@@ -48,7 +53,9 @@ std::vector<CodePoint> Decode(std::string_view s, std::size_t begin, std::size_t
     return out;
 }
 
-bool IsBreakSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsBreakSpace(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
 
 class ParagraphBreaker {
 public:
@@ -174,8 +181,12 @@ bool IsCjkCharacter(char32_t c) {
            (c >= 0x20000 && c <= 0x3FFFF) || c == 0x2025 || c == 0x2026;
 }
 
-bool IsNoLineStart(char32_t c) { return kNoLineStart.find(c) != std::u32string_view::npos; }
-bool IsNoLineEnd(char32_t c) { return kNoLineEnd.find(c) != std::u32string_view::npos; }
+bool IsNoLineStart(char32_t c) {
+    return kNoLineStart.find(c) != std::u32string_view::npos;
+}
+bool IsNoLineEnd(char32_t c) {
+    return kNoLineEnd.find(c) != std::u32string_view::npos;
+}
 
 TextLayout LayoutText(std::string_view text, const TextLayoutSettings& settings, TextMetrics& metrics) {
     std::string cleaned;

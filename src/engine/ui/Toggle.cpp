@@ -6,8 +6,12 @@
 
 namespace tp {
 
-void Toggle::SetIsOn(bool value) { Set(value, true); }
-void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+void Toggle::SetIsOn(bool value) {
+    Set(value, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool value) {
+    Set(value, false);
+}
 
 void Toggle::Set(bool value, bool notify) {
     if (_isOn == value) return;
@@ -46,7 +50,9 @@ void Toggle::UpdateGraphic() {
     if (graphic != nullptr) graphic->SetEnabled(_isOn);
 }
 
-bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+bool ToggleGroup::AnyTogglesOn() const {
+    return !ActiveToggles().empty();
+}
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     std::vector<Toggle*> out;
@@ -55,7 +61,9 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     return out;
 }
 
-void ToggleGroup::Register(Toggle& toggle) { _toggles.emplace_back(&toggle); }
+void ToggleGroup::Register(Toggle& toggle) {
+    _toggles.emplace_back(&toggle);
+}
 
 void ToggleGroup::Unregister(Toggle& toggle) {
     std::erase_if(_toggles, [&toggle](const Weak<Toggle>& w) { return w.Raw() == &toggle || !w; });

@@ -14,7 +14,7 @@ namespace tp {
 // walking the tree from the canvas down (each element once, no walks back up).
 // The walk also brings each RectTransform's transform up to date.
 struct UiNode {
-    Rect localRect;  // relative to the pivot, in the element's own units
+    Rect localRect;      // relative to the pivot, in the element's own units
     Vec2 worldPosition;  // the pivot, in canvas units
     Vec2 worldScale{1.0f, 1.0f};
 

@@ -52,8 +52,10 @@ UiParts GetUiParts(const GameObject& object) {
         if (kind == kNone) continue;
         if ((kind & kRect) && parts.rect == nullptr) parts.rect = static_cast<RectTransform*>(c);
         if ((kind & kGraphic) && parts.graphic == nullptr) parts.graphic = static_cast<Graphic*>(c);
-        if ((kind & kGroup) && parts.group == nullptr && c->enabled()) parts.group = static_cast<CanvasGroup*>(c);
-        if ((kind & kLayout) && parts.layout == nullptr && c->enabled()) parts.layout = static_cast<LayoutGroup*>(c);
+        if ((kind & kGroup) && parts.group == nullptr && c->enabled())
+            parts.group = static_cast<CanvasGroup*>(c);
+        if ((kind & kLayout) && parts.layout == nullptr && c->enabled())
+            parts.layout = static_cast<LayoutGroup*>(c);
         if ((kind & kMask) && c->enabled()) parts.mask = true;
     }
     return parts;

@@ -16,10 +16,10 @@ class RectTransform;
 // dynamic_cast compares type names, and these walks would do several per component.
 struct UiParts {
     RectTransform* rect = nullptr;
-    Graphic* graphic = nullptr;   // the first one
-    CanvasGroup* group = nullptr;  // enabled groups only
+    Graphic* graphic = nullptr;     // the first one
+    CanvasGroup* group = nullptr;   // enabled groups only
     LayoutGroup* layout = nullptr;  // enabled groups only
-    bool mask = false;             // an enabled RectMask
+    bool mask = false;              // an enabled RectMask
 };
 
 UiParts GetUiParts(const GameObject& object);

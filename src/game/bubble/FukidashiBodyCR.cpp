@@ -16,19 +16,26 @@ namespace {
 
 constexpr const char* kDot = "Images/Fukidashi/Dot";
 
-tp::Vec2 Max(tp::Vec2 a, tp::Vec2 b) { return {std::max(a.x, b.x), std::max(a.y, b.y)}; }
+tp::Vec2 Max(tp::Vec2 a, tp::Vec2 b) {
+    return {std::max(a.x, b.x), std::max(a.y, b.y)};
+}
 
 }  // namespace
 
 std::string FukidashiBodyCR::TailSprite(FukidashiShapeType shape) {
     switch (shape) {
-        case FukidashiShapeType::Hard: return "Images/Fukidashi/TailHard";
-        case FukidashiShapeType::MokuMoku: return "Images/Fukidashi/TailMokuMoku";
-        default: return "Images/Fukidashi/TailNormal";
+        case FukidashiShapeType::Hard:
+            return "Images/Fukidashi/TailHard";
+        case FukidashiShapeType::MokuMoku:
+            return "Images/Fukidashi/TailMokuMoku";
+        default:
+            return "Images/Fukidashi/TailNormal";
     }
 }
 
-void FukidashiBodyCR::LateUpdate(float /*deltaTime*/) { Refresh(); }
+void FukidashiBodyCR::LateUpdate(float /*deltaTime*/) {
+    Refresh();
+}
 
 tp::Vec2 FukidashiBodyCR::TextSize() {
     const tp::Canvas* canvas = Text->gameObject().GetComponentInParent<tp::Canvas>();
@@ -44,9 +51,11 @@ tp::Vec2 FukidashiBodyCR::TextSize() {
         _measuredScale = scale;
         const tp::RectTransform* rt = Text->rectTransform();
         const tp::TextLayoutSettings settings{Text->font, Text->PixelSize(*canvas),
-                                              (rt != nullptr ? rt->rect().width : 0.0f) * scale, Text->richText};
+                                              (rt != nullptr ? rt->rect().width : 0.0f) * scale,
+                                              Text->richText};
         tp::TextMetrics& metrics = *canvas->textMetrics();
-        const tp::TextLayout typed = tp::LayoutText(FukidashiCR::TypedLayoutOf(*Text, page), settings, metrics);
+        const tp::TextLayout typed =
+            tp::LayoutText(FukidashiCR::TypedLayoutOf(*Text, page), settings, metrics);
         const tp::TextLayout whole = tp::LayoutText(page, settings, metrics);
         _predicted = Max({typed.maxWidth / scale, Text->BlockHeight(typed) / scale},
                          {whole.maxWidth / scale, Text->BlockHeight(whole) / scale});
@@ -67,7 +76,8 @@ void FukidashiBodyCR::Refresh() {
         if (page) shape = page->FukidashiShape;
     }
     const tp::Vec2 text = TextSize();
-    const tp::Vec2 size{std::ceil(std::max(MinWidth, text.x + 2.0f * PaddingX)), std::ceil(text.y + 2.0f * PaddingY)};
+    const tp::Vec2 size{std::ceil(std::max(MinWidth, text.x + 2.0f * PaddingX)),
+                        std::ceil(text.y + 2.0f * PaddingY)};
     if (tp::RectTransform* rt = Text->rectTransform()) {
         // The text block sits in the middle of the body; its lines start at its left.
         rt->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
@@ -134,7 +144,8 @@ std::vector<FukidashiBodyCR::Piece> FukidashiBodyCR::PiecesOf(FukidashiShapeType
             const float r = std::min({10.0f, w * 0.5f, h * 0.5f});
             pieces.push_back({centre, {w - 2.0f * r, h}});
             pieces.push_back({centre, {w, h - 2.0f * r}});
-            for (tp::Vec2 c : {tp::Vec2{r, r}, tp::Vec2{w - r, r}, tp::Vec2{r, h - r}, tp::Vec2{w - r, h - r}})
+            for (tp::Vec2 c :
+                 {tp::Vec2{r, r}, tp::Vec2{w - r, r}, tp::Vec2{r, h - r}, tp::Vec2{w - r, h - r}})
                 pieces.push_back({c, {2.0f * r, 2.0f * r}, true});
             break;
         }
@@ -142,8 +153,8 @@ std::vector<FukidashiBodyCR::Piece> FukidashiBodyCR::PiecesOf(FukidashiShapeType
     return pieces;
 }
 
-void FukidashiBodyCR::Place(tp::GameObject& layer, std::vector<tp::Image*>& pool, const std::vector<Piece>& pieces,
-                            float grow, tp::Color color) {
+void FukidashiBodyCR::Place(tp::GameObject& layer, std::vector<tp::Image*>& pool,
+                            const std::vector<Piece>& pieces, float grow, tp::Color color) {
     while (pool.size() < pieces.size()) {
         tp::RectTransform& rt = tp::CreateUIObject(layer, "Piece");
         tp::Image& image = rt.gameObject().AddComponent<tp::Image>();
@@ -181,6 +192,7 @@ void FukidashiBodyCR::Layout(FukidashiShapeType shape, tp::Vec2 size) {
         if (image == nullptr) continue;
         image->sprite = tail;
         // A cloud's tail floats free of the body; the others join it seamlessly.
-        for (const auto& child : image->gameObject().children()) child->SetActive(shape != FukidashiShapeType::MokuMoku);
+        for (const auto& child : image->gameObject().children())
+            child->SetActive(shape != FukidashiShapeType::MokuMoku);
     }
 }

@@ -26,8 +26,8 @@ class FukidashiCR;
 class FukidashiBodyCR : public tp::Component {
 public:
     FukidashiCR* Fukidashi = nullptr;
-    tp::RectTransform* Mover = nullptr;     // the moving rectangle, sized to the body
-    tp::Text* Text = nullptr;               // the bubble's text field
+    tp::RectTransform* Mover = nullptr;      // the moving rectangle, sized to the body
+    tp::Text* Text = nullptr;                // the bubble's text field
     tp::GameObject* OutlineLayer = nullptr;  // pieces drawn dark and grown by the outline width
     tp::GameObject* FillLayer = nullptr;     // the same pieces in white
     std::array<tp::Image*, 4> Tails{};       // by FukidashiCursolCR::DirectionType: down, up, right, left
@@ -59,8 +59,8 @@ private:
     tp::Vec2 TextSize();
     void Layout(FukidashiShapeType shape, tp::Vec2 size);
     std::vector<Piece> PiecesOf(FukidashiShapeType shape, tp::Vec2 size) const;
-    void Place(tp::GameObject& layer, std::vector<tp::Image*>& pool, const std::vector<Piece>& pieces, float grow,
-               tp::Color color);
+    void Place(tp::GameObject& layer, std::vector<tp::Image*>& pool, const std::vector<Piece>& pieces,
+               float grow, tp::Color color);
 
     std::vector<tp::Image*> _outlinePieces;
     std::vector<tp::Image*> _fillPieces;

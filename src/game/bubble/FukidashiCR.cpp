@@ -45,12 +45,20 @@ std::string WithLineBreaks(const std::string& text) {
 
 }  // namespace
 
-void FukidashiCR::OnEnable() { UpdateManager::Register(this); }
-void FukidashiCR::OnDisable() { UpdateManager::Unregister(this); }
+void FukidashiCR::OnEnable() {
+    UpdateManager::Register(this);
+}
+void FukidashiCR::OnDisable() {
+    UpdateManager::Unregister(this);
+}
 
-void FukidashiCR::set_FukidashiEventReceiver(::FukidashiEventReceiver* receiver) { _FukidashiEventReceiver = receiver; }
+void FukidashiCR::set_FukidashiEventReceiver(::FukidashiEventReceiver* receiver) {
+    _FukidashiEventReceiver = receiver;
+}
 
-void FukidashiCR::set_IgnoreTouch(tp::RectTransform* rect) { _IgnoreTouch = rect; }
+void FukidashiCR::set_IgnoreTouch(tp::RectTransform* rect) {
+    _IgnoreTouch = rect;
+}
 
 void FukidashiCR::Reset() {
     AC_Kuchipaku.reset();
@@ -77,7 +85,8 @@ void FukidashiCR::set_ListPages(PageList pages) {
 }
 
 PagePtr FukidashiCR::CurrentPageData() const {
-    if (!_ListPages || _CurrentPageCount < 1 || _CurrentPageCount > static_cast<int>(_ListPages->size())) return nullptr;
+    if (!_ListPages || _CurrentPageCount < 1 || _CurrentPageCount > static_cast<int>(_ListPages->size()))
+        return nullptr;
     return (*_ListPages)[static_cast<size_t>(_CurrentPageCount - 1)];
 }
 
@@ -205,7 +214,9 @@ bool FukidashiCR::ContainPoint(tp::Vec3 position, tp::RectTransform* rect) const
     return rect->rect().Contains(local);
 }
 
-void FukidashiCR::DelayMethod(float waitTime, std::function<void()> action) { Invoke(waitTime, std::move(action)); }
+void FukidashiCR::DelayMethod(float waitTime, std::function<void()> action) {
+    Invoke(waitTime, std::move(action));
+}
 
 void FukidashiCR::OnUpdate(float /*delta_time*/) {
     if (!_ListPages || _ListPages->empty() || !Show() || _CurrentText.empty()) return;

@@ -10,8 +10,12 @@
 #include "game/core/Constants.hpp"
 #include "game/core/UpdateManager.hpp"
 
-void FukidashiChaseCR::OnEnable() { UpdateManager::Register(this); }
-void FukidashiChaseCR::OnDisable() { UpdateManager::Unregister(this); }
+void FukidashiChaseCR::OnEnable() {
+    UpdateManager::Register(this);
+}
+void FukidashiChaseCR::OnDisable() {
+    UpdateManager::Unregister(this);
+}
 
 void FukidashiChaseCR::set_Speaker(tp::GameObject* speaker) {
     if (speaker == nullptr) return;

@@ -106,8 +106,8 @@ float FukidashiChaserCR::GetCursolOffset(bool isAboveHalf) const {
     return FukidashiCursolOffset(ImageCursolUp, FukidashiShapeType, isAboveHalf);
 }
 
-void FukidashiChaserCR::FukidashiChase(tp::Transform* anchorPoint, bool isAboveHalf, tp::RectTransform* canvas,
-                                       bool setPositionNow) {
+void FukidashiChaserCR::FukidashiChase(tp::Transform* anchorPoint, bool isAboveHalf,
+                                       tp::RectTransform* canvas, bool setPositionNow) {
     if (_FreezeY || RectTransform == nullptr || anchorPoint == nullptr || canvas == nullptr) return;
     const float y = Local(*anchorPoint).y;
     const float off = GetCursolOffset(isAboveHalf);
@@ -144,7 +144,8 @@ float FukidashiChaserCR::GetWorldPositionOfFukidashiCornerOfNoCursol(bool isAbov
         return 0.0f;
     }
     // The body is a UI element: its position is already in canvas units.
-    const float y = RectTransform_Canvas()->transform().InverseTransformPoint(ImageFukidashi->transform().position()).y;
+    const float y =
+        RectTransform_Canvas()->transform().InverseTransformPoint(ImageFukidashi->transform().position()).y;
     const float height = body->rect().height;
     return isAboveHalf ? y - height : y + height;
 }

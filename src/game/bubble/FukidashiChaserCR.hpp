@@ -27,7 +27,7 @@ public:
     tp::Image* ImageCursolDown = nullptr;
     tp::Image* ImageFukidashi = nullptr;
     tp::Text* TextMain = nullptr;
-    tp::Animator* Animator = nullptr;                  // takes the integer "Direction"
+    tp::Animator* Animator = nullptr;                     // takes the integer "Direction"
     tp::RectTransform* RectTransformFukidashi = nullptr;  // the body: pivot switched, kept at the origin
     tp::RectTransform* RectTransform = nullptr;           // the rectangle that moves
     tp::Weak<tp::GameObject> Transform_Anchor_Up;
@@ -63,7 +63,8 @@ public:
     void SetPivot(bool isAboveHalf);
     void SwitchCursol(tp::Transform* target, bool isAboveHalf);
     void CursolChase(tp::Transform* target, tp::Image* cursol);
-    void FukidashiChase(tp::Transform* anchorPoint, bool isAboveHalf, tp::RectTransform* canvas, bool setPositionNow);
+    void FukidashiChase(tp::Transform* anchorPoint, bool isAboveHalf, tp::RectTransform* canvas,
+                        bool setPositionNow);
     float GetCursolOffset(bool isAboveHalf) const;
     void AutoFitFontSize(bool isAboveHalf);
     float GetWorldPositionOfFukidashiCornerOfNoCursol(bool isAboveHalf);

@@ -14,7 +14,8 @@ void FukidashiCursolCR::set_Direction(DirectionType direction) {
 }
 
 void FukidashiCursolCR::Chase(tp::Transform* target, bool isAboveHalf) {
-    tp::RectTransform* canvas = FukidashiChaseCR != nullptr ? FukidashiChaseCR->RectTransform_Canvas() : nullptr;
+    tp::RectTransform* canvas =
+        FukidashiChaseCR != nullptr ? FukidashiChaseCR->RectTransform_Canvas() : nullptr;
     if (canvas == nullptr || target == nullptr) return;
     const tp::Vec2 p = Constants::WorldToLocalPosition(target->position(), canvas);
     SwitchCursol(p, isAboveHalf);
@@ -23,7 +24,8 @@ void FukidashiCursolCR::Chase(tp::Transform* target, bool isAboveHalf) {
 }
 
 void FukidashiCursolCR::ChaseInFukidashiLock(tp::Transform* target) {
-    tp::RectTransform* canvas = FukidashiChaseCR != nullptr ? FukidashiChaseCR->RectTransform_Canvas() : nullptr;
+    tp::RectTransform* canvas =
+        FukidashiChaseCR != nullptr ? FukidashiChaseCR->RectTransform_Canvas() : nullptr;
     if (canvas == nullptr || target == nullptr) return;
     const tp::Vec2 p = Constants::WorldToLocalPosition(target->position(), canvas);
     SwitchCursol(p, transform().localPosition.y < p.y);
@@ -33,7 +35,8 @@ void FukidashiCursolCR::ChaseInFukidashiLock(tp::Transform* target) {
 
 void FukidashiCursolCR::SwitchCursol(tp::Vec2 targetLocalPos, bool isAboveHalf) {
     const tp::Vec2 topLeft = FukidashiChaseCR != nullptr ? FukidashiChaseCR->Vec2_TopLeft : tp::Vec2{};
-    const tp::Vec2 bottomRight = FukidashiChaseCR != nullptr ? FukidashiChaseCR->Vec2_BottomRight : tp::Vec2{};
+    const tp::Vec2 bottomRight =
+        FukidashiChaseCR != nullptr ? FukidashiChaseCR->Vec2_BottomRight : tp::Vec2{};
     if (targetLocalPos.x < topLeft.x)
         set_Direction(DirectionType::Left);
     else if (targetLocalPos.x > bottomRight.x)

@@ -38,7 +38,9 @@ void FukidashiEventReceiver::FukidashiTextUpdate(tp::GameObject* /*sender*/, con
     if (page && page->FukidashiShape != FukidashiShapeType::MokuMoku) SE(SoundType::Text);
 }
 
-void FukidashiEventReceiver::Kuchipaku(CharactorType /*charactor*/) { SE(SoundType::Text); }
+void FukidashiEventReceiver::Kuchipaku(CharactorType /*charactor*/) {
+    SE(SoundType::Text);
+}
 
 void FukidashiEventReceiver::EV_UPDATE30END() {
     if (DataManager* data = Param().DataManager) data->set_IsUpdate30MessageIsDone(true);  // saves
@@ -60,7 +62,8 @@ void FukidashiEventReceiver::SetEndingBackground(const char* path) {
     }
     const tp::Resources* resources = scene().Services().resources;
     const bool found = resources == nullptr || resources->Resolve(path, {".svg", ".png"}).has_value();
-    if (!found) tp::Log::Warning(std::string("Ending picture ") + path + " not found; the background is left empty.");
+    if (!found)
+        tp::Log::Warning(std::string("Ending picture ") + path + " not found; the background is left empty.");
     background->sprite = found ? path : "";
 }
 
@@ -77,18 +80,35 @@ void FukidashiEventReceiver::FukidashiEventExecute(FukidashiEventType fukidashiE
         case FukidashiEventType::EV_InvisibleDetailView:
             if (::UIManager* ui = UIManager()) ui->HideUI(UIType::ItemDetail);
             break;
-        case FukidashiEventType::EV_FloweBase: UnlockAndSave(FlagType::F_FlowerBase); break;
-        case FukidashiEventType::EV_MarutaSaw: UnlockAndSave(FlagType::F_MarutaSaw); break;
-        case FukidashiEventType::EV_LetterPen: UnlockAndSave(FlagType::F_LetterPen); break;
-        case FukidashiEventType::EV_Communitcation: UnlockAndSave(FlagType::F_Communication); break;
-        case FukidashiEventType::EV_FoodComplete: UnlockAndSave(FlagType::F_FoodComplete); break;
+        case FukidashiEventType::EV_FloweBase:
+            UnlockAndSave(FlagType::F_FlowerBase);
+            break;
+        case FukidashiEventType::EV_MarutaSaw:
+            UnlockAndSave(FlagType::F_MarutaSaw);
+            break;
+        case FukidashiEventType::EV_LetterPen:
+            UnlockAndSave(FlagType::F_LetterPen);
+            break;
+        case FukidashiEventType::EV_Communitcation:
+            UnlockAndSave(FlagType::F_Communication);
+            break;
+        case FukidashiEventType::EV_FoodComplete:
+            UnlockAndSave(FlagType::F_FoodComplete);
+            break;
         case FukidashiEventType::EV_StopEffect:
             if (::UIManager* ui = UIManager()) ui->HideUI(UIType::TextError);
             if (SoundCR* sound = SoundCR::Instance(scene())) sound->StopBGM(1);
             break;
-        case FukidashiEventType::EV_ED_Change: SetEndingBackground("Images/Ending/ED_02_02"); break;
-        case FukidashiEventType::EV_ED_FindPeople: SetEndingBackground("Images/Ending/ED_05"); break;
-        case FukidashiEventType::EV_ED_ChangeTheWorld: SetEndingBackground("Images/Ending/ED_09_02"); break;
-        default: break;  // EV_Nothing, EV_ViewTitle, EV_Opening2, EV_UPDATE30END and unknown values
+        case FukidashiEventType::EV_ED_Change:
+            SetEndingBackground("Images/Ending/ED_02_02");
+            break;
+        case FukidashiEventType::EV_ED_FindPeople:
+            SetEndingBackground("Images/Ending/ED_05");
+            break;
+        case FukidashiEventType::EV_ED_ChangeTheWorld:
+            SetEndingBackground("Images/Ending/ED_09_02");
+            break;
+        default:
+            break;  // EV_Nothing, EV_ViewTitle, EV_Opening2, EV_UPDATE30END and unknown values
     }
 }

@@ -33,7 +33,7 @@ float FukidashiFontSizeCR::GetWorldPositionOfFukidashiCornerOfNoCursol(bool isAb
 void FukidashiFontSizeCR::AutoFitFontSize(bool isAboveHalf) {
     if (FukidashiChaseCR == nullptr || FukidashiChaseCR->RectTransform_Canvas() == nullptr) return;
     const float edge = GetWorldPositionOfFukidashiCornerOfNoCursol(isAboveHalf);
-    const bool sticksOut = isAboveHalf ? edge < FukidashiChaseCR->Vec2_BottomRight.y
-                                       : edge > FukidashiChaseCR->Vec2_TopLeft.y;
+    const bool sticksOut =
+        isAboveHalf ? edge < FukidashiChaseCR->Vec2_BottomRight.y : edge > FukidashiChaseCR->Vec2_TopLeft.y;
     if (sticksOut && TextMain != nullptr && TextMain->fontSize > Min_FontSize) TextMain->fontSize -= 2;
 }

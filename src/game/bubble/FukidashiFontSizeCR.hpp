@@ -14,7 +14,7 @@ class FukidashiChaseCR;
 class FukidashiFontSizeCR : public tp::Component {
 public:
     ::FukidashiChaseCR* FukidashiChaseCR = nullptr;
-    tp::Image* ImageFukidashi = nullptr;     // the body: its height is the bubble's
+    tp::Image* ImageFukidashi = nullptr;         // the body: its height is the bubble's
     tp::RectTransform* RectTransform = nullptr;  // the moving rectangle
     tp::Text* TextMain = nullptr;
     int Max_FontSize = 10;

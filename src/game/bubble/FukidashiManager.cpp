@@ -8,8 +8,8 @@
 #include "engine/sys/Log.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/bubble/FukidashiChaseCR.hpp"
 #include "game/bubble/FukidashiCR.hpp"
+#include "game/bubble/FukidashiChaseCR.hpp"
 #include "game/bubble/FukidashiEventReceiver.hpp"
 #include "game/core/MainSceneParam.hpp"
 #include "game/core/OpeningCR.hpp"
@@ -20,9 +20,13 @@
 
 namespace {
 
-bool HasPages(const TalkDataPtr& talk) { return talk && talk->ListPages && !talk->ListPages->empty(); }
+bool HasPages(const TalkDataPtr& talk) {
+    return talk && talk->ListPages && !talk->ListPages->empty();
+}
 
-int PageCount(const TalkDataPtr& talk) { return talk && talk->ListPages ? static_cast<int>(talk->ListPages->size()) : 0; }
+int PageCount(const TalkDataPtr& talk) {
+    return talk && talk->ListPages ? static_cast<int>(talk->ListPages->size()) : 0;
+}
 
 }  // namespace
 
@@ -59,7 +63,8 @@ FukidashiShapeType FukidashiManager::GetLastFukidashiShape(int currentPage) cons
     if (!_TalkData || !_TalkData->ListPages) return FukidashiShapeType::Normal;
     const auto& pages = *_TalkData->ListPages;
     for (int i = std::min(currentPage, static_cast<int>(pages.size()) - 1); i >= 0; --i)
-        if (pages[static_cast<size_t>(i)] && pages[static_cast<size_t>(i)]->FukidashiShape != FukidashiShapeType::Normal)
+        if (pages[static_cast<size_t>(i)] &&
+            pages[static_cast<size_t>(i)]->FukidashiShape != FukidashiShapeType::Normal)
             return pages[static_cast<size_t>(i)]->FukidashiShape;
     return FukidashiShapeType::Normal;
 }
@@ -94,7 +99,8 @@ std::vector<PagePtr> FukidashiManager::GetNextListPages() {
         // A group's first page carries the speaker and shape it inherited.
         Page& first = *group.front();
         if (speaker != CharactorType::Nothing && speaker != first.Speaker) first.Speaker = speaker;
-        if (shape != FukidashiShapeType::Normal && shape != first.FukidashiShape) first.FukidashiShape = shape;
+        if (shape != FukidashiShapeType::Normal && shape != first.FukidashiShape)
+            first.FukidashiShape = shape;
     }
     return group;
 }
@@ -162,7 +168,8 @@ void FukidashiManager::Talk(const std::vector<PagePtr>& pages) {
         chase->set_Speaker(speaker);
         chase->set_RectTransform_Canvas(param.SafeArea);
         if (speaker != nullptr)
-            if (SoundCR* sound = SoundCR::Instance(scene())) bubble->AC_Kuchipaku = sound->GetAudioClip(SoundType::Text);
+            if (SoundCR* sound = SoundCR::Instance(scene()))
+                bubble->AC_Kuchipaku = sound->GetAudioClip(SoundType::Text);
     }
     object.transform().localScale = {0.0f, 0.0f, 0.0f};
     _FukidashiNow = bubble;
@@ -198,7 +205,8 @@ FukidashiCR* FukidashiManager::GetFukidashi(const PagePtr& /*page*/) {
 
 void FukidashiManager::HideAllFukidashi() {
     for (const auto& weak : _ListFukidashi)
-        if (FukidashiCR* bubble = weak.Get(); bubble != nullptr && bubble->gameObject().activeSelf() && bubble->Show())
+        if (FukidashiCR* bubble = weak.Get();
+            bubble != nullptr && bubble->gameObject().activeSelf() && bubble->Show())
             bubble->set_Show(false);
 }
 
@@ -207,9 +215,11 @@ void FukidashiManager::OnCameraMovemeneFinished() {
     if (now == nullptr) return;
     if (::UIManager* ui = UIManager())
         for (UIBase* view : ui->GetUIShowingAll())
-            if (view->UIType == UIType::ConfirmSkip && view->gameObject().activeInHierarchy() && view->Show()) return;
+            if (view->UIType == UIType::ConfirmSkip && view->gameObject().activeInHierarchy() && view->Show())
+                return;
     const PageList& pages = now->ListPages();
-    if (pages && !pages->empty() && pages->front() && pages->front()->ChasePositon && now->FukidashiChaseCR != nullptr)
+    if (pages && !pages->empty() && pages->front() && pages->front()->ChasePositon &&
+        now->FukidashiChaseCR != nullptr)
         now->FukidashiChaseCR->FirstSetting();
     now->set_Show(true);
     _FukidashiNow = nullptr;
@@ -256,7 +266,8 @@ void FukidashiManager::SkipTalk() {
         if (shown >= 1 && shown <= count && receiver != nullptr)
             receiver->FukidashiNewPageSet(CreateNoExecuteInSkipPage((*pages)[static_cast<size_t>(shown - 1)]),
                                           &bubble->gameObject());
-        for (int i = std::max(shown, 0); i < count; ++i) listSkipPages.push_back((*pages)[static_cast<size_t>(i)]);
+        for (int i = std::max(shown, 0); i < count; ++i)
+            listSkipPages.push_back((*pages)[static_cast<size_t>(i)]);
         bubble->gameObject().SetActive(false);
     }
     if (_TalkData && _TalkData->ListPages)

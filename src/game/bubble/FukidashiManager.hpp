@@ -25,10 +25,10 @@ public:
     // Builds one bubble as a new child of `parent` and returns its view.
     using FukidashiTemplate = std::function<FukidashiCR&(tp::GameObject& parent)>;
 
-    FukidashiTemplate PrefabFukidashi_Normal;  // every bubble, whatever its shape; set by the scene
-    std::vector<FukidashiEventType> EventTypes_Break;   // events that hold a talk; set by the scene
-    std::vector<FukidashiEventType> NoExecuteInSkip;    // events left out when a skip runs a page's events
-    int CurrentPage = 0;  // first page of the talk not yet handed to a bubble
+    FukidashiTemplate PrefabFukidashi_Normal;          // every bubble, whatever its shape; set by the scene
+    std::vector<FukidashiEventType> EventTypes_Break;  // events that hold a talk; set by the scene
+    std::vector<FukidashiEventType> NoExecuteInSkip;   // events left out when a skip runs a page's events
+    int CurrentPage = 0;                               // first page of the talk not yet handed to a bubble
     int listSkipIndex = 0;
     std::vector<PagePtr> listSkipPages;
     PageList TaihiPages;  // the group held back at a break

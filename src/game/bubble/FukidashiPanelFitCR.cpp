@@ -5,7 +5,8 @@
 #include "game/bubble/FukidashiChaseCR.hpp"
 
 void FukidashiPanelFitCR::Fit() {
-    tp::RectTransform* panel = FukidashiChaseCR != nullptr ? FukidashiChaseCR->RectTransform_Canvas() : nullptr;
+    tp::RectTransform* panel =
+        FukidashiChaseCR != nullptr ? FukidashiChaseCR->RectTransform_Canvas() : nullptr;
     tp::RectTransform* self = gameObject().GetComponent<tp::RectTransform>();
     tp::GameObject* parent = gameObject().parent();
     if (panel == nullptr || self == nullptr || parent == nullptr) return;

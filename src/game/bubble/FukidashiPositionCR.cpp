@@ -10,10 +10,12 @@
 #include "game/core/Constants.hpp"
 
 void FukidashiPositionCR::SetPivot(bool isAboveHalf) {
-    if (RectTransform != nullptr) RectTransform->SetPivot(isAboveHalf ? tp::Vec2{0.5f, 1.0f} : tp::Vec2{0.5f, 0.0f});
+    if (RectTransform != nullptr)
+        RectTransform->SetPivot(isAboveHalf ? tp::Vec2{0.5f, 1.0f} : tp::Vec2{0.5f, 0.0f});
 }
 
-float FukidashiPositionCR::ClampPosY(float newPosY, bool isAboveHalf, tp::Vec2 topLeft, tp::Vec2 bottomRight) const {
+float FukidashiPositionCR::ClampPosY(float newPosY, bool isAboveHalf, tp::Vec2 topLeft,
+                                     tp::Vec2 bottomRight) const {
     if (isAboveHalf) return std::min(newPosY, topLeft.y - Padding);
     return std::max(newPosY, bottomRight.y + Padding);
 }
@@ -41,7 +43,8 @@ void FukidashiPositionCR::Chase(tp::Transform* anchorPoint, bool isAboveHalf, tp
         topLeft = ChaseCR->Vec2_TopLeft;
         bottomRight = ChaseCR->Vec2_BottomRight;
     }
-    float y = anchorPoint != nullptr ? Constants::WorldToLocalPosition(anchorPoint->position(), canvas).y : 0.0f;
+    float y =
+        anchorPoint != nullptr ? Constants::WorldToLocalPosition(anchorPoint->position(), canvas).y : 0.0f;
     y = ClampPosY(y, isAboveHalf, topLeft, bottomRight);
     y += GetCursolOffset(isAboveHalf);
 

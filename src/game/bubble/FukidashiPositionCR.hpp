@@ -16,9 +16,10 @@ class FukidashiChaseCR;
 // speed over MoveTime, and keeps it inside the panel.
 class FukidashiPositionCR : public tp::Component {
 public:
-    ::FukidashiShapeType FukidashiShapeType = ::FukidashiShapeType::Normal;  // of the template: the tail offset
+    ::FukidashiShapeType FukidashiShapeType =
+        ::FukidashiShapeType::Normal;  // of the template: the tail offset
     FukidashiChaseCR* ChaseCR = nullptr;
-    tp::Image* ImageCursolUp = nullptr;     // the upper tail: its height is the gap to the anchor
+    tp::Image* ImageCursolUp = nullptr;          // the upper tail: its height is the gap to the anchor
     tp::RectTransform* RectTransform = nullptr;  // the rectangle that moves
     const float Fukidashi_X = 0.0f;
     bool FreezeY = false;

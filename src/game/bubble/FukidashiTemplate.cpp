@@ -27,10 +27,10 @@ constexpr float kTailInset = 4.0f;  // the tail's base lies this far inside the 
 
 struct TailDef {
     const char* name;
-    tp::Vec2 anchor;       // on the body's rectangle
-    tp::Vec2 position;     // of the tail's base from that anchor
-    float rotation;        // the picture points up; degrees counter-clockwise
-    tp::Vec2 patchPivot;   // the patch hides the tail's sides inside the body
+    tp::Vec2 anchor;      // on the body's rectangle
+    tp::Vec2 position;    // of the tail's base from that anchor
+    float rotation;       // the picture points up; degrees counter-clockwise
+    tp::Vec2 patchPivot;  // the patch hides the tail's sides inside the body
     tp::Vec2 patchPosition;
     tp::Vec2 patchSize;
 };

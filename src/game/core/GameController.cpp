@@ -156,4 +156,3 @@ void GameController::HPZero() {
     SE(SoundType::Button);
     if (Param.DataManager != nullptr) Param.DataManager->SetHP(0);
 }
-

@@ -149,4 +149,6 @@ void GameController::StartEnding(EndingType type, bool fromEndingList) {
                   " would start here.");
 }
 
-bool GameController::IsEndingSceneStarted() { return false; }
+bool GameController::IsEndingSceneStarted() {
+    return false;
+}

@@ -12,9 +12,15 @@ void SisonCR::Trigger(std::string_view name) {
     if (tp::Animator* animator = GetAnimator()) animator->SetTrigger(name);
 }
 
-void SisonCR::Appear() { Trigger("AppearTrigger"); }
-void SisonCR::Visible() { Trigger("VisibleTrigger"); }
-void SisonCR::Invisible() { Trigger("Invisible"); }
+void SisonCR::Appear() {
+    Trigger("AppearTrigger");
+}
+void SisonCR::Visible() {
+    Trigger("VisibleTrigger");
+}
+void SisonCR::Invisible() {
+    Trigger("Invisible");
+}
 
 void SisonCR::SetAnimatorSpeed(float speed) {
     if (tp::Animator* animator = GetAnimator()) animator->speed = speed;

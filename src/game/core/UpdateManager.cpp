@@ -7,7 +7,9 @@
 
 tp::Weak<UpdateManager> UpdateManager::_instance;
 
-void UpdateManager::OnEnable() { _instance = tp::Weak<UpdateManager>(this); }
+void UpdateManager::OnEnable() {
+    _instance = tp::Weak<UpdateManager>(this);
+}
 
 bool UpdateManager::Contains(const IUpdatable* o) const {
     return std::any_of(objects.begin(), objects.end(), [o](const Entry& e) { return e.updatable == o; });

@@ -10,5 +10,6 @@ class SpriteRenderer;
 // the ending talks swap.
 class EndingSceneController : public CommonBase {
 public:
-    tp::SpriteRenderer* _BG_Img = nullptr;  // the background object's picture; set when the scene is assembled
+    tp::SpriteRenderer* _BG_Img =
+        nullptr;  // the background object's picture; set when the scene is assembled
 };

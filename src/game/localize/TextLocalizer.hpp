@@ -15,10 +15,10 @@ class FukidashiChaserCR;
 // the layout option and the font of the stored language.
 class TextLocalizer : public CommonBase {
 public:
-    std::string ID;                              // the string-table key
-    tp::Text* Text = nullptr;                    // the field that shows it
+    std::string ID;                                // the string-table key
+    tp::Text* Text = nullptr;                      // the field that shows it
     FukidashiChaserCR* FukidashiChaser = nullptr;  // a chasing bubble whose font limits an option may set
-    float OrgFontSize = -1.0f;                   // the field's own size, as first found
+    float OrgFontSize = -1.0f;                     // the field's own size, as first found
     bool IgnoreFontSizeResize = false;
     float OrgLineSpaceing = 0.0f;
     std::vector<TextLocalizerOption> Options;

@@ -36,10 +36,12 @@ void DataManager::FillKeyMaps() {
             _endingKeyDic[static_cast<EndingType>(n)] = "EndingKey_" + std::to_string(n);
     if (_itemKeyDic.empty())
         for (int n = 0; n < kItemCount; ++n)
-            _itemKeyDic[static_cast<ItemType>(n)] = "ItemKey_" + std::string(EnumName(static_cast<ItemType>(n)));
+            _itemKeyDic[static_cast<ItemType>(n)] =
+                "ItemKey_" + std::string(EnumName(static_cast<ItemType>(n)));
     if (_fragKeyDic.empty())
         for (int n = 0; n < kFlagCount; ++n)
-            _fragKeyDic[static_cast<FlagType>(n)] = "EventFrag_" + std::string(EnumName(static_cast<FlagType>(n)));
+            _fragKeyDic[static_cast<FlagType>(n)] =
+                "EventFrag_" + std::string(EnumName(static_cast<FlagType>(n)));
 }
 
 const std::string& DataManager::PrefKeyString(PrefKey key) {
@@ -59,7 +61,9 @@ const std::string& DataManager::FragKeyString(FlagType type) {
     return KeyOf(_fragKeyDic, type);
 }
 
-tp::PrefsStore& DataManager::Prefs() const { return *Store; }
+tp::PrefsStore& DataManager::Prefs() const {
+    return *Store;
+}
 
 tp::DateTime DataManager::Now() const {
     tp::LocalClock* clock = Clock != nullptr ? Clock : scene().Services().clock;
@@ -79,7 +83,9 @@ tp::DateTime DataManager::ReadDate(const std::string& key) const {
     return now;
 }
 
-void DataManager::WriteNow(const std::string& key) { Prefs().SetString(key, Now().ToStoredText()); }
+void DataManager::WriteNow(const std::string& key) {
+    Prefs().SetString(key, Now().ToStoredText());
+}
 
 void DataManager::Start() {
     tp::Log::Info("DataManager Started.");
@@ -110,7 +116,9 @@ void DataManager::Initialize() {
     Initialized = true;
 }
 
-void DataManager::DataSave() { Prefs().Save(); }
+void DataManager::DataSave() {
+    Prefs().Save();
+}
 
 void DataManager::ResetDataForNextTime() {
     tp::PrefsStore& prefs = Prefs();
@@ -135,26 +143,60 @@ void DataManager::ResetGrobalData() {
     DataSave();
 }
 
-int DataManager::GetLoops() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_Loops), 0); }
-void DataManager::IncreaseLoops() { Prefs().SetInt(PrefKeyString(PrefKey::P_Loops), GetLoops() + 1); }
-bool DataManager::GetTutrialIsDone() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_TutorialIdDone), 0) != 0; }
-void DataManager::TutrialIsDone(bool done) { Prefs().SetInt(PrefKeyString(PrefKey::P_TutorialIdDone), done ? 1 : 0); }
-int DataManager::GetHP() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_HP), 0); }
-int DataManager::GetEXP() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_EXP), 0); }
-int DataManager::GetEN() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_EN), 0); }
-int DataManager::GetMoney() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_Money), 0); }
-void DataManager::SetHP(int value) { Prefs().SetInt(PrefKeyString(PrefKey::P_HP), value); }
-void DataManager::SetEXP(int value) { Prefs().SetInt(PrefKeyString(PrefKey::P_EXP), value); }
-void DataManager::SetEN(int value) { Prefs().SetInt(PrefKeyString(PrefKey::P_EN), value); }
-void DataManager::SetMoney(int value) { Prefs().SetInt(PrefKeyString(PrefKey::P_Money), value); }
-tp::DateTime DataManager::GetTimeHP() const { return ReadDate(PrefKeyString(PrefKey::P_Time_HP)); }
-tp::DateTime DataManager::GetTimeEN() const { return ReadDate(PrefKeyString(PrefKey::P_Time_EN)); }
-void DataManager::SetTimeHP() { WriteNow(PrefKeyString(PrefKey::P_Time_HP)); }
-void DataManager::SetTimeEN() { WriteNow(PrefKeyString(PrefKey::P_Time_EN)); }
+int DataManager::GetLoops() const {
+    return Prefs().GetInt(PrefKeyString(PrefKey::P_Loops), 0);
+}
+void DataManager::IncreaseLoops() {
+    Prefs().SetInt(PrefKeyString(PrefKey::P_Loops), GetLoops() + 1);
+}
+bool DataManager::GetTutrialIsDone() const {
+    return Prefs().GetInt(PrefKeyString(PrefKey::P_TutorialIdDone), 0) != 0;
+}
+void DataManager::TutrialIsDone(bool done) {
+    Prefs().SetInt(PrefKeyString(PrefKey::P_TutorialIdDone), done ? 1 : 0);
+}
+int DataManager::GetHP() const {
+    return Prefs().GetInt(PrefKeyString(PrefKey::P_HP), 0);
+}
+int DataManager::GetEXP() const {
+    return Prefs().GetInt(PrefKeyString(PrefKey::P_EXP), 0);
+}
+int DataManager::GetEN() const {
+    return Prefs().GetInt(PrefKeyString(PrefKey::P_EN), 0);
+}
+int DataManager::GetMoney() const {
+    return Prefs().GetInt(PrefKeyString(PrefKey::P_Money), 0);
+}
+void DataManager::SetHP(int value) {
+    Prefs().SetInt(PrefKeyString(PrefKey::P_HP), value);
+}
+void DataManager::SetEXP(int value) {
+    Prefs().SetInt(PrefKeyString(PrefKey::P_EXP), value);
+}
+void DataManager::SetEN(int value) {
+    Prefs().SetInt(PrefKeyString(PrefKey::P_EN), value);
+}
+void DataManager::SetMoney(int value) {
+    Prefs().SetInt(PrefKeyString(PrefKey::P_Money), value);
+}
+tp::DateTime DataManager::GetTimeHP() const {
+    return ReadDate(PrefKeyString(PrefKey::P_Time_HP));
+}
+tp::DateTime DataManager::GetTimeEN() const {
+    return ReadDate(PrefKeyString(PrefKey::P_Time_EN));
+}
+void DataManager::SetTimeHP() {
+    WriteNow(PrefKeyString(PrefKey::P_Time_HP));
+}
+void DataManager::SetTimeEN() {
+    WriteNow(PrefKeyString(PrefKey::P_Time_EN));
+}
 EndingType DataManager::GetNowEnding() const {
     return static_cast<EndingType>(Prefs().GetInt(PrefKeyString(PrefKey::P_EndingType), 0));
 }
-bool DataManager::IsFirstLaunch() const { return Prefs().GetInt(PrefKeyString(PrefKey::P_FirstLaunch), 1) != 1; }
+bool DataManager::IsFirstLaunch() const {
+    return Prefs().GetInt(PrefKeyString(PrefKey::P_FirstLaunch), 1) != 1;
+}
 
 int DataManager::GetItemCount(ItemType type) const {
     const std::string& key = ItemKeyString(type);
@@ -195,19 +237,29 @@ std::string DataManager::GetEndingTitle(EndingType type) const {
     return TextLoader::Instance().GetString(EndingTitleKey(type));
 }
 
-bool DataManager::AD_Setting() const { return Prefs().GetInt(AD_Setting_KEY, 0) == 1; }
+bool DataManager::AD_Setting() const {
+    return Prefs().GetInt(AD_Setting_KEY, 0) == 1;
+}
 void DataManager::set_AD_Setting(bool value) {
     Prefs().SetInt(AD_Setting_KEY, value ? 1 : 0);
     DataSave();
 }
-bool DataManager::INFINITY_Setting() const { return Prefs().GetInt(INFINITY_Setting_KEY, 0) == 1; }
+bool DataManager::INFINITY_Setting() const {
+    return Prefs().GetInt(INFINITY_Setting_KEY, 0) == 1;
+}
 void DataManager::set_INFINITY_Setting(bool value) {
     Prefs().SetInt(INFINITY_Setting_KEY, value ? 1 : 0);
     DataSave();
 }
-int DataManager::InterstatialCount() const { return Prefs().GetInt(InterStatial_Count_Key, 0); }
-void DataManager::set_InterstatialCount(int value) { Prefs().SetInt(InterStatial_Count_Key, value); }
-int DataManager::RewardAD_Count() const { return Prefs().GetInt(Reward_AD_Count_Key, 0); }
+int DataManager::InterstatialCount() const {
+    return Prefs().GetInt(InterStatial_Count_Key, 0);
+}
+void DataManager::set_InterstatialCount(int value) {
+    Prefs().SetInt(InterStatial_Count_Key, value);
+}
+int DataManager::RewardAD_Count() const {
+    return Prefs().GetInt(Reward_AD_Count_Key, 0);
+}
 void DataManager::set_RewardAD_Count(int value) {
     Prefs().SetInt(Reward_AD_Count_Key, value);
     DataSave();
@@ -231,21 +283,43 @@ std::optional<std::string> DataManager::Ranking_Message() const {
     if (!Prefs().HasKey(Ranking_Message_Key)) return std::nullopt;
     return Prefs().GetString(Ranking_Message_Key);
 }
-void DataManager::set_Ranking_Message(const std::string& value) { Prefs().SetString(Ranking_Message_Key, value); }
-int DataManager::Ranking_Point() const { return Prefs().GetInt(Ranking_Point_Key, 0); }
-void DataManager::set_Ranking_Point(int value) { Prefs().SetInt(Ranking_Point_Key, value); }
-void DataManager::AddRankingPoint(int point) { set_Ranking_Point(Ranking_Point() + point); }
-std::string DataManager::Ranking_ID() const { return Prefs().GetString(Ranking_ID_Key); }
-void DataManager::set_Ranking_ID(const std::string& value) { Prefs().SetString(Ranking_ID_Key, value); }
-bool DataManager::IsUpdate30MessageIsDone() const { return Prefs().GetInt(UPDATE_30_KEY, 0) == 1; }
+void DataManager::set_Ranking_Message(const std::string& value) {
+    Prefs().SetString(Ranking_Message_Key, value);
+}
+int DataManager::Ranking_Point() const {
+    return Prefs().GetInt(Ranking_Point_Key, 0);
+}
+void DataManager::set_Ranking_Point(int value) {
+    Prefs().SetInt(Ranking_Point_Key, value);
+}
+void DataManager::AddRankingPoint(int point) {
+    set_Ranking_Point(Ranking_Point() + point);
+}
+std::string DataManager::Ranking_ID() const {
+    return Prefs().GetString(Ranking_ID_Key);
+}
+void DataManager::set_Ranking_ID(const std::string& value) {
+    Prefs().SetString(Ranking_ID_Key, value);
+}
+bool DataManager::IsUpdate30MessageIsDone() const {
+    return Prefs().GetInt(UPDATE_30_KEY, 0) == 1;
+}
 void DataManager::set_IsUpdate30MessageIsDone(bool value) {
     Prefs().SetInt(UPDATE_30_KEY, value ? 1 : 0);
     DataSave();
 }
-int DataManager::Language() const { return Prefs().HasKey("Language") ? Prefs().GetInt("Language", 10) : 10; }
-void DataManager::set_Language(int value) { Prefs().SetInt("Language", value); }
-bool DataManager::FirstLanguageSetting() const { return Prefs().GetInt("FirstLanguageSetting", 0) != 0; }
-void DataManager::set_FirstLanguageSetting(bool value) { Prefs().SetInt("FirstLanguageSetting", value ? 1 : 0); }
+int DataManager::Language() const {
+    return Prefs().HasKey("Language") ? Prefs().GetInt("Language", 10) : 10;
+}
+void DataManager::set_Language(int value) {
+    Prefs().SetInt("Language", value);
+}
+bool DataManager::FirstLanguageSetting() const {
+    return Prefs().GetInt("FirstLanguageSetting", 0) != 0;
+}
+void DataManager::set_FirstLanguageSetting(bool value) {
+    Prefs().SetInt("FirstLanguageSetting", value ? 1 : 0);
+}
 
 void DataManager::SetTalkDataOriginal(const std::string& Data, const std::string& FileName) {
     Prefs().SetString(KEYWORD_ORIGINALDATA + FileName, Data);

@@ -21,8 +21,18 @@ class LocalClock;
 class DataManager : public CommonBase {
 public:
     enum class PrefKey : std::int32_t {
-        P_FirstLaunch = 0, P_TutorialIdDone, P_Loops, P_HP, P_EXP, P_EN, P_Money, P_Time_HP, P_Time_EN,
-        P_EndingType, P_FromEndingList, P_Count
+        P_FirstLaunch = 0,
+        P_TutorialIdDone,
+        P_Loops,
+        P_HP,
+        P_EXP,
+        P_EN,
+        P_Money,
+        P_Time_HP,
+        P_Time_EN,
+        P_EndingType,
+        P_FromEndingList,
+        P_Count
     };
 
     tp::PrefsStore* Store = nullptr;  // set when the scene is assembled

@@ -3,7 +3,9 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
 
-void DestroySelf::DestroyMySelf() { scene().Destroy(gameObject()); }
+void DestroySelf::DestroyMySelf() {
+    scene().Destroy(gameObject());
+}
 
 bool DestroySelf::OnAnimationEvent(std::string_view name) {
     if (name != "DestroyMySelf") return false;

@@ -10,8 +10,12 @@
 #include "game/views/UIBase.hpp"
 #include "game/views/UIManager.hpp"
 
-void FFManager::OnEnable() { UpdateManager::Register(this); }
-void FFManager::OnDisable() { UpdateManager::Unregister(this); }
+void FFManager::OnEnable() {
+    UpdateManager::Register(this);
+}
+void FFManager::OnDisable() {
+    UpdateManager::Unregister(this);
+}
 
 void FFManager::set_AllowFF(bool value) {
     tp::Log::Info(std::string("AllowFF ") + (value ? "True" : "False"));

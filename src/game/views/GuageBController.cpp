@@ -5,7 +5,8 @@
 #include "engine/ui/Image.hpp"
 
 float GuageBController::Fill(int i) const {
-    const tp::Image* image = i < static_cast<int>(_ImageGuages.size()) ? _ImageGuages[static_cast<size_t>(i)] : nullptr;
+    const tp::Image* image =
+        i < static_cast<int>(_ImageGuages.size()) ? _ImageGuages[static_cast<size_t>(i)] : nullptr;
     return image != nullptr ? image->fillAmount() : 0.0f;
 }
 

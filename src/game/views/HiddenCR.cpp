@@ -11,8 +11,12 @@ void HiddenCR::SetShowing(bool showing) {
     if (Animator != nullptr) Animator->SetBool(Key_ShowState, showing);
 }
 
-void HiddenCR::Show() { SetShowing(true); }
-void HiddenCR::Hide() { SetShowing(false); }
+void HiddenCR::Show() {
+    SetShowing(true);
+}
+void HiddenCR::Hide() {
+    SetShowing(false);
+}
 
 void HiddenCR::SwitchShowing() {
     if (_isShowing)

@@ -10,11 +10,15 @@
 
 namespace {
 
-int CountCharacters(const std::string& s) { return static_cast<int>(tp::Utf8CountChars(s)); }
+int CountCharacters(const std::string& s) {
+    return static_cast<int>(tp::Utf8CountChars(s));
+}
 
 }  // namespace
 
-double SimpleTextTypeWriter::Now() const { return scene().Time().time; }
+double SimpleTextTypeWriter::Now() const {
+    return scene().Time().time;
+}
 
 void SimpleTextTypeWriter::StartDrawing() {
     if (_CurrentText == TargetString) return;

@@ -11,8 +11,8 @@ class Text;
 // Types TargetString into a text field character by character, on game time.
 class SimpleTextTypeWriter : public UIAnimator_Base {
 public:
-    tp::Text* _TextMain = nullptr;  // the field that shows the text
-    std::string TargetString;       // what StartDrawing types
+    tp::Text* _TextMain = nullptr;               // the field that shows the text
+    std::string TargetString;                    // what StartDrawing types
     float _IntervalForCharacterDisplay = 0.05f;  // seconds per character
 
     // Starts typing TargetString from now, unless it is the text already typed.

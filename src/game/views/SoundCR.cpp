@@ -18,8 +18,8 @@ void SoundCR::Start() {
 }
 
 void SoundCR::BuildMap() {
-    _DicAC = {{SoundType::BGM1, AC_BGM1},   {SoundType::Opening, AC_Opening}, {SoundType::Text, AC_Text},
-              {SoundType::Noize, AC_Noize}, {SoundType::Put, AC_Put},         {SoundType::Button, AC_Button},
+    _DicAC = {{SoundType::BGM1, AC_BGM1},    {SoundType::Opening, AC_Opening}, {SoundType::Text, AC_Text},
+              {SoundType::Noize, AC_Noize},  {SoundType::Put, AC_Put},         {SoundType::Button, AC_Button},
               {SoundType::Result, AC_Result}};
 }
 

@@ -4,8 +4,12 @@
 #include "game/core/AppUtil.hpp"
 #include "game/core/UpdateManager.hpp"
 
-void TextTapToStartCR::OnEnable() { UpdateManager::Register(this); }
-void TextTapToStartCR::OnDisable() { UpdateManager::Unregister(this); }
+void TextTapToStartCR::OnEnable() {
+    UpdateManager::Register(this);
+}
+void TextTapToStartCR::OnDisable() {
+    UpdateManager::Unregister(this);
+}
 
 void TextTapToStartCR::OnUpdate(float /*delta_time*/) {
     if (!_touchWaiting || AppUtil::GetTouch(scene().Input()) != TouchInfo::Ended) return;

@@ -37,16 +37,20 @@ void UIBase::OnInacrive() {
     gameObject().SetActive(false);
 }
 
-void UIBase::OnDestroySelf() { scene().Destroy(gameObject()); }
+void UIBase::OnDestroySelf() {
+    scene().Destroy(gameObject());
+}
 
 void UIBase::OnAllowFF() {
     GameController* controller = GameController::Instance(scene());
-    if (controller != nullptr && controller->Param.FFManager != nullptr) controller->Param.FFManager->set_AllowFF(true);
+    if (controller != nullptr && controller->Param.FFManager != nullptr)
+        controller->Param.FFManager->set_AllowFF(true);
 }
 
 void UIBase::OnDenyFF() {
     GameController* controller = GameController::Instance(scene());
-    if (controller != nullptr && controller->Param.FFManager != nullptr) controller->Param.FFManager->set_AllowFF(false);
+    if (controller != nullptr && controller->Param.FFManager != nullptr)
+        controller->Param.FFManager->set_AllowFF(false);
 }
 
 bool UIBase::OnAnimationEvent(std::string_view name) {

@@ -13,7 +13,9 @@
 #include "game/views/FFManager.hpp"
 #include "game/views/UIBase.hpp"
 
-void UIManager::Start() { Initialize(); }
+void UIManager::Start() {
+    Initialize();
+}
 
 void UIManager::Initialize() {
     DicPrefabs.clear();
@@ -27,7 +29,9 @@ const UIManager::Pool* UIManager::FindPool(::UIType uiType) const {
     return nullptr;
 }
 
-UIManager::Pool* UIManager::MutablePool(::UIType uiType) { return const_cast<Pool*>(FindPool(uiType)); }
+UIManager::Pool* UIManager::MutablePool(::UIType uiType) {
+    return const_cast<Pool*>(FindPool(uiType));
+}
 
 float UIManager::NowSpeed() const {
     GameController* controller = GameController::Instance(scene());
@@ -90,7 +94,8 @@ void UIManager::HideUI(::UIType uiType) {
     const Pool* pool = FindPool(uiType);
     if (pool == nullptr) return;
     for (const tp::Weak<UIBase>& entry : *pool)
-        if (UIBase* view = entry.Get(); view != nullptr && view->gameObject().activeSelf()) view->set_Show(false);
+        if (UIBase* view = entry.Get(); view != nullptr && view->gameObject().activeSelf())
+            view->set_Show(false);
 }
 
 void UIManager::HideAllUI() {

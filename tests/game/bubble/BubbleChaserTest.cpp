@@ -59,7 +59,8 @@ TEST(BubbleChaser, TheSideFollowsTheMiddleLineAndTheTopAlwaysHangs) {
     BubbleScene s;
     Chaser c = MakeChaser(s);
     c.chaser->set_RectTransform_Canvas(s.safeArea);
-    const std::vector<std::pair<float, bool>> cases = {{-0.5f, false}, {0.5f, true}, {-0.2f, false}, {3.7f, true}};
+    const std::vector<std::pair<float, bool>> cases = {
+        {-0.5f, false}, {0.5f, true}, {-0.2f, false}, {3.7f, true}};
     for (const auto& [y, hangs] : cases) {
         c.speaker->transform().localPosition = {0.0f, y, 0.0f};
         c.chaser->set_Speaker(c.speaker);
@@ -75,7 +76,7 @@ TEST(BubbleChaser, AMoveRunsAtItsSpeedAlongAGentleCurve) {
     c.chaser->set_Speaker(c.speaker);
     const float from = c.mover->localPosition.y;
     c.speaker->transform().localPosition.y += 150.0f / 64.0f;  // 150 units up, still below the middle line
-    s.Frame();  // the move starts
+    s.Frame();                                                 // the move starts
     EXPECT_NEAR(c.mover->localPosition.y, from, 1e-3f);
     s.Frames(16);  // 0.25 s: half of the 0.5 s the move takes; smoothstep(0.5) = 0.5
     EXPECT_NEAR(c.mover->localPosition.y, from + 75.0f, 1e-2f);

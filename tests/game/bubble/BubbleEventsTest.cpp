@@ -73,7 +73,8 @@ TEST(BubbleEvents, DetailViewAndTutorial) {
 
 TEST(BubbleEvents, EventsWithoutAnActionChangeNothing) {
     BubbleScene s;
-    for (int value : {0, 1, 2, 11, 15, 16, 17, -1, 99}) s.receiver->FukidashiEventExecute(static_cast<EV>(value));
+    for (int value : {0, 1, 2, 11, 15, 16, 17, -1, 99})
+        s.receiver->FukidashiEventExecute(static_cast<EV>(value));
     for (int f = 0; f < static_cast<int>(FlagType::F_Count); ++f)
         EXPECT_FALSE(s.data->GetEventFrag(static_cast<FlagType>(f)));
     EXPECT_FALSE(s.data->GetTutrialIsDone());
@@ -110,8 +111,8 @@ TEST(BubbleEvents, EndingEventsSwapTheBackgroundWhenThePictureExists) {
 TEST(BubbleEvents, TheTypingSoundSkipsThoughtsAndMissingPages) {
     BubbleScene s;
     s.receiver->FukidashiTextUpdate(nullptr, Page::Builder::Instance().BuildPage());
-    s.receiver->FukidashiTextUpdate(nullptr,
-                                    Page::Builder::Instance().SetFukidashiShape(FukidashiShapeType::MokuMoku).BuildPage());
+    s.receiver->FukidashiTextUpdate(
+        nullptr, Page::Builder::Instance().SetFukidashiShape(FukidashiShapeType::MokuMoku).BuildPage());
     s.receiver->FukidashiTextUpdate(nullptr, nullptr);
     EXPECT_EQ(s.mixer.CountPlays("Sounds/Text"), 1);
 }

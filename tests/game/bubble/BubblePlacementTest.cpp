@@ -59,8 +59,8 @@ TEST(BubblePlacement, TheSideChangesOnlyPastTheSlackAtTheEdges) {
     ASSERT_FALSE(p.chase->IsAboveHalf());
     // PlayY 30: below him once his head rises above top - 20; back above him only below bottom + 80.
     const std::vector<std::pair<float, bool>> path = {
-        {kTop - 25.0f, false}, {kTop - 15.0f, true},  {0.0f, true},           {kBottom + 85.0f, true},
-        {kBottom + 75.0f, false}, {100.0f, false},    {-100.0f, false},       {kTop - 15.0f, true}};
+        {kTop - 25.0f, false},    {kTop - 15.0f, true}, {0.0f, true},     {kBottom + 85.0f, true},
+        {kBottom + 75.0f, false}, {100.0f, false},      {-100.0f, false}, {kTop - 15.0f, true}};
     for (const auto& [head, hangs] : path) {
         s.PlaceHead(head);
         s.Frame();

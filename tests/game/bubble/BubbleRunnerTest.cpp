@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/sys/Log.hpp"
-#include "game/bubble/FukidashiBodyCR.hpp"
 #include "game/bubble/BubbleScene.hpp"
+#include "game/bubble/FukidashiBodyCR.hpp"
 
 namespace bubble_test {
 namespace {
@@ -30,7 +30,8 @@ TEST(BubbleRunner, GroupsPagesByShapeAndShowsEachGroupInItsOwnOutline) {
         std::vector<std::string> texts;
         FS firstShape;
     };
-    const std::vector<Group> expected = {{{"1", "2"}, FS::Normal}, {{"3", "4"}, FS::Hard}, {{"5"}, FS::MokuMoku}};
+    const std::vector<Group> expected = {
+        {{"1", "2"}, FS::Normal}, {{"3", "4"}, FS::Hard}, {{"5"}, FS::MokuMoku}};
     for (const Group& group : expected) {
         FukidashiCR* bubble = s.Showing();
         ASSERT_NE(bubble, nullptr) << group.texts.front();
@@ -61,7 +62,8 @@ TEST(BubbleRunner, ABreakHoldsTheTalkUntilTheWaitingEnds) {
     BubbleScene s;
     s.runner->EventTypes_Break = {EV::EV_FloweBase};
     UIBase* skip = s.SkipButton();
-    s.runner->Talk(MakeTalk("T", {{"1"}, {"2"}, {"3", FS::Normal, {EV::EV_FloweBase}, {EV::EV_MarutaSaw}}, {"4"}}));
+    s.runner->Talk(
+        MakeTalk("T", {{"1"}, {"2"}, {"3", FS::Normal, {EV::EV_FloweBase}, {EV::EV_MarutaSaw}}, {"4"}}));
     s.Frame();
     FukidashiCR* first = s.Showing();
     ASSERT_NE(first, nullptr);
@@ -86,8 +88,9 @@ TEST(BubbleRunner, ABreakHoldsTheTalkUntilTheWaitingEnds) {
     EXPECT_EQ(Texts(held->ListPages()), (std::vector<std::string>{"3", "4"}));
     s.NextPage();
     EXPECT_FALSE(s.data->GetEventFrag(FlagType::F_FlowerBase));  // the break does not fire again
-    EXPECT_TRUE(s.data->GetEventFrag(FlagType::F_MarutaSaw));    // the page's end runs its after-events once more
-    s.runner->OnWatingFinished();  // nothing held: nothing happens
+    EXPECT_TRUE(
+        s.data->GetEventFrag(FlagType::F_MarutaSaw));  // the page's end runs its after-events once more
+    s.runner->OnWatingFinished();                      // nothing held: nothing happens
     EXPECT_EQ(s.Showing(), held);
 }
 
@@ -116,7 +119,8 @@ TEST(BubbleRunner, TheEndRunsFinishEventsThenFlagsAndHidesTheSkipButtonOnlyWithF
         s.NextPage();
         EXPECT_TRUE(skip->Show()) << withFinish;  // still playing
         s.NextPage();
-        EXPECT_EQ(order, withFinish ? std::vector<std::string>{"finish"} : std::vector<std::string>{}) << withFinish;
+        EXPECT_EQ(order, withFinish ? std::vector<std::string>{"finish"} : std::vector<std::string>{})
+            << withFinish;
         EXPECT_TRUE(s.data->GetEventFrag(FlagType::F_LetterPen)) << withFinish;
         EXPECT_EQ(skip->Show(), !withFinish) << withFinish;
     }
@@ -125,7 +129,8 @@ TEST(BubbleRunner, TheEndRunsFinishEventsThenFlagsAndHidesTheSkipButtonOnlyWithF
 TEST(BubbleRunner, TheSkipButtonSkipsThirtyPagesInThirtyStepsAndRunsOnlyTheShownPagesPreEvents) {
     BubbleScene s;
     s.runner->NoExecuteInSkip = {EV::EV_FloweBase};
-    std::vector<PageDef> pages{{"first", FS::Normal, {EV::EV_LetterPen, EV::EV_FloweBase}, {EV::EV_MarutaSaw}}};
+    std::vector<PageDef> pages{
+        {"first", FS::Normal, {EV::EV_LetterPen, EV::EV_FloweBase}, {EV::EV_MarutaSaw}}};
     for (int i = 0; i < 30; ++i) pages.push_back({"rest", FS::Normal, {EV::EV_FoodComplete}});
     TalkDataPtr talk = MakeTalk("T", pages);
     int finished = 0;
@@ -139,9 +144,9 @@ TEST(BubbleRunner, TheSkipButtonSkipsThirtyPagesInThirtyStepsAndRunsOnlyTheShown
     skip->OnButtonPushed();
     EXPECT_FALSE(skip->Show());
     EXPECT_EQ(s.runner->listSkipPages.size(), 30u);
-    EXPECT_TRUE(s.data->GetEventFrag(FlagType::F_LetterPen));     // the shown page's pre-events
-    EXPECT_FALSE(s.data->GetEventFrag(FlagType::F_FlowerBase));   // less the ones left out of skips
-    EXPECT_FALSE(s.data->GetEventFrag(FlagType::F_MarutaSaw));    // no after-events
+    EXPECT_TRUE(s.data->GetEventFrag(FlagType::F_LetterPen));    // the shown page's pre-events
+    EXPECT_FALSE(s.data->GetEventFrag(FlagType::F_FlowerBase));  // less the ones left out of skips
+    EXPECT_FALSE(s.data->GetEventFrag(FlagType::F_MarutaSaw));   // no after-events
     EXPECT_EQ(s.Showing(), nullptr);
     s.Frames(29);
     EXPECT_EQ(finished, 0);

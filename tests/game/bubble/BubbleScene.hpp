@@ -167,7 +167,9 @@ public:
     ~BubbleScene() { GameController::Set_Instance(nullptr); }
 
     // The descendant stands so that his upper anchor is at this panel-local height.
-    void PlaceHead(float panelY) { sison->transform().localPosition = {0.0f, panelY / 64.0f - kAnchor, 0.0f}; }
+    void PlaceHead(float panelY) {
+        sison->transform().localPosition = {0.0f, panelY / 64.0f - kAnchor, 0.0f};
+    }
 
     void Frame(float dt = kFrame) {
         tp::ApplyScreen(scene, {{360.0f, 640.0f}, &metrics, nullptr});
@@ -193,7 +195,8 @@ public:
     // The bubble that is active and showing, if one is.
     FukidashiCR* Showing() const {
         for (const auto& weak : runner->ListFukidashi())
-            if (FukidashiCR* b = weak.Get(); b != nullptr && b->gameObject().activeSelf() && b->Show()) return b;
+            if (FukidashiCR* b = weak.Get(); b != nullptr && b->gameObject().activeSelf() && b->Show())
+                return b;
         return nullptr;
     }
     std::string Shown(size_t index = 0) const {

@@ -79,8 +79,11 @@ TEST_F(TextLocalizerTest, TheStoredLanguagesOptionSetsTheLayoutAndTheChasersLimi
         float lineSpacing;
         int chaserMax;
     };
-    // Option for English: font 11, spacing left alone; for Japanese: font 9, spacing 1.5, chaser limits 16..12.
-    const std::vector<Case> cases = {{10, true, 11, 1.2f, 12}, {22, true, 9, 1.5f, 16}, {22, false, 9, 1.5f, 12},
+    // Option for English: font 11, spacing left alone; for Japanese: font 9, spacing 1.5, chaser
+    // limits 16..12.
+    const std::vector<Case> cases = {{10, true, 11, 1.2f, 12},
+                                     {22, true, 9, 1.5f, 16},
+                                     {22, false, 9, 1.5f, 12},
                                      {34, true, 14, 1.2f, 12}};
     for (const Case& c : cases) {
         s.data->set_Language(c.stored);

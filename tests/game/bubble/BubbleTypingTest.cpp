@@ -25,7 +25,8 @@ std::vector<Step> Record(BubbleScene& s, const std::string& page, FS shape, floa
     std::vector<Step> steps{{bubble->_TextFukidashi->text, 0}};
     for (long frame = 1; frame <= 64; ++frame) {
         s.Frame();
-        if (bubble->_TextFukidashi->text != steps.back().text) steps.push_back({bubble->_TextFukidashi->text, frame});
+        if (bubble->_TextFukidashi->text != steps.back().text)
+            steps.push_back({bubble->_TextFukidashi->text, frame});
     }
     *sounds = s.mixer.CountPlays("Sounds/Text");
     return steps;

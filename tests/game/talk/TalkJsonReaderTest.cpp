@@ -3,8 +3,8 @@
 #include <random>
 
 #include "engine/json/Json.hpp"
-#include "engine/sys/Utf8.hpp"
 #include "engine/resources/Resources.hpp"
+#include "engine/sys/Utf8.hpp"
 #include "game/talk/PageSerializer.hpp"
 #include "game/talk/TalkDataSet.hpp"
 #include "game/talk/TalkJsonReader.hpp"

@@ -16,12 +16,15 @@ namespace {
 
 using views_test::ViewScene;
 
-tp::Text& Field(tp::GameObject& parent) { return tp::CreateUIObject(parent, "Text").gameObject().AddComponent<tp::Text>(); }
+tp::Text& Field(tp::GameObject& parent) {
+    return tp::CreateUIObject(parent, "Text").gameObject().AddComponent<tp::Text>();
+}
 
 template <class T>
 void AddView(ViewScene& game, UIType type, std::function<void(T&)> fill = {}) {
     game.ui->Prefabs.push_back({type, [=](tp::GameObject& parent) -> UIBase& {
-                                    tp::RectTransform& rt = tp::CreateUIObject(parent, std::string(EnumName(type)));
+                                    tp::RectTransform& rt =
+                                        tp::CreateUIObject(parent, std::string(EnumName(type)));
                                     T& view = rt.gameObject().AddComponent<T>();
                                     view.UIType = type;
                                     if (fill) fill(view);
@@ -48,7 +51,8 @@ protected:
             v.GuageEXP = bar(10000.0f);
             v.GuageEN = &o.AddComponent<GuageBController>();
             for (int i = 0; i < 5; ++i)
-                v.GuageEN->_ImageGuages.push_back(&tp::CreateUIObject(o, "Circle").gameObject().AddComponent<tp::Image>());
+                v.GuageEN->_ImageGuages.push_back(
+                    &tp::CreateUIObject(o, "Circle").gameObject().AddComponent<tp::Image>());
             v.TextLoops = &Field(o);
         });
         AddView<TextMoneyController>(game, UIType::TextMoney,

@@ -17,8 +17,10 @@ struct Bar {
     tp::Scene scene;
     tp::Image& image;
     GuageAController& guage;
-    Bar() : image(tp::CreateUIObject(scene.CreateObject("Panel"), "Bar").gameObject().AddComponent<tp::Image>()),
-            guage(image.gameObject().AddComponent<GuageAController>()) {
+    Bar()
+        : image(
+              tp::CreateUIObject(scene.CreateObject("Panel"), "Bar").gameObject().AddComponent<tp::Image>()),
+          guage(image.gameObject().AddComponent<GuageAController>()) {
         image.fillMethod = tp::FillMethod::Horizontal;
         guage.MAX_VALUE = 1000.0f;
     }
@@ -122,7 +124,8 @@ TEST(GuageB, FallingEmptiesTheLastCircleInStepsThatLandOnTheTarget) {
     std::vector<float> steps;
     for (int frame = 0; frame < 30; ++frame) {
         c.scene.RunFrame(0.016f);
-        if (steps.empty() || steps.back() != c.images[4]->fillAmount()) steps.push_back(c.images[4]->fillAmount());
+        if (steps.empty() || steps.back() != c.images[4]->fillAmount())
+            steps.push_back(c.images[4]->fillAmount());
     }
     ASSERT_EQ(steps.size(), 17u);  // sixteen steps of 0.03, then the rest
     EXPECT_NEAR(steps[0], 0.97f, 1e-6f);

@@ -13,16 +13,16 @@ using views_test::ViewScene;
 class MoneyCount : public ::testing::Test {
 protected:
     void SetUp() override {
-        game.ui->Prefabs.push_back({UIType::TextMoney, [](tp::GameObject& parent) -> UIBase& {
-                                        tp::RectTransform& rt = tp::CreateUIObject(parent, "TextMoney");
-                                        auto& view = rt.gameObject().AddComponent<TextMoneyController>();
-                                        view.UIType = UIType::TextMoney;
-                                        view.TextMoney = &tp::CreateUIObject(rt.gameObject(), "Text")
-                                                              .gameObject()
-                                                              .AddComponent<tp::Text>();
-                                        tp::CreateViewAnimator(rt.gameObject());
-                                        return view;
-                                    }});
+        game.ui->Prefabs.push_back(
+            {UIType::TextMoney, [](tp::GameObject& parent) -> UIBase& {
+                 tp::RectTransform& rt = tp::CreateUIObject(parent, "TextMoney");
+                 auto& view = rt.gameObject().AddComponent<TextMoneyController>();
+                 view.UIType = UIType::TextMoney;
+                 view.TextMoney =
+                     &tp::CreateUIObject(rt.gameObject(), "Text").gameObject().AddComponent<tp::Text>();
+                 tp::CreateViewAnimator(rt.gameObject());
+                 return view;
+             }});
         money = dynamic_cast<TextMoneyController*>(game.ui->ShowUI(UIType::TextMoney));
         ASSERT_NE(money, nullptr);
     }
@@ -45,7 +45,8 @@ protected:
 TEST_F(MoneyCount, CountsUpByTenthsThenByOnes) {
     const std::vector<int> shown = Count(0, 500, 200);
     ASSERT_EQ(shown.size(), 113u);
-    const std::vector<int> start{50, 95, 135, 171, 203, 232, 258, 282, 303, 322, 339, 355, 369, 382, 393, 403, 404, 405};
+    const std::vector<int> start{50,  95,  135, 171, 203, 232, 258, 282, 303,
+                                 322, 339, 355, 369, 382, 393, 403, 404, 405};
     EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + 18), start);
     EXPECT_EQ(shown.back(), 500);
 }

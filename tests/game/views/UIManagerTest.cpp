@@ -92,7 +92,8 @@ TEST_F(Pooling, AHidingViewIsActiveButNotListedAsShowing) {
     UIBase* money = ui.ShowUI(UIType::TextMoney);
     UIBase* guages = ui.ShowUI(UIType::MainGuages);
     UIBase* title = ui.ShowUI(UIType::Title);
-    EXPECT_EQ(ui.GetUIShowingAll(), (std::vector<UIBase*>{money, guages, title}));  // types in the order first shown
+    EXPECT_EQ(ui.GetUIShowingAll(),
+              (std::vector<UIBase*>{money, guages, title}));  // types in the order first shown
     game.Run(0.3f);
     ui.HideUI(UIType::MainGuages);
     game.Frame();

@@ -70,8 +70,9 @@ TEST(ResultText, ShowsTheNumbersOfASendAndHidesItselfAfterAppearing) {
 
 TEST(TextTimePassed, WritesFourLinesWithTheWholeSeconds) {
     ViewScene game;
-    auto* view = ShowView<TextTimePassedCR>(game, UIType::TextTimePassed,
-                                            [](TextTimePassedCR& v) { v.TextMain = &AddField(v.gameObject(), "Main"); });
+    auto* view = ShowView<TextTimePassedCR>(game, UIType::TextTimePassed, [](TextTimePassedCR& v) {
+        v.TextMain = &AddField(v.gameObject(), "Main");
+    });
     ASSERT_NE(view, nullptr);
     view->Init(300.9, 10, 165);
     EXPECT_EQ(view->TextMain->text, "- From Last Meeting -\n300sec\nHP -10\nEN +165");

@@ -75,7 +75,8 @@ public:
     void AddTemplate(UIType type, bool safe = true) {
         ui->Prefabs.push_back({type, [this, type, safe](tp::GameObject& parent) -> UIBase& {
                                    ++builds[type];
-                                   tp::RectTransform& rt = tp::CreateUIObject(parent, std::string(EnumName(type)));
+                                   tp::RectTransform& rt =
+                                       tp::CreateUIObject(parent, std::string(EnumName(type)));
                                    auto& view = rt.gameObject().AddComponent<UIBase>();
                                    view.UIType = type;
                                    view.SafeArea = safe;
