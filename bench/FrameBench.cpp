@@ -10,7 +10,7 @@
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
-#include "game/core/GameController.hpp"
+#include "game/flow/GameController.hpp"
 #include "game/save/DataManager.hpp"
 #include "game/views/GuageAController.hpp"
 #include "game/views/GuageBController.hpp"

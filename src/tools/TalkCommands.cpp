@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include "authoring/TalkSetBuilder.hpp"
+#include "authoring/TalkSetChecker.hpp"
 #include "game/talk/TalkDataController.hpp"
 #include "game/talk/TalkDataSet.hpp"
-#include "game/talk/TalkSetBuilder.hpp"
-#include "game/talk/TalkSetChecker.hpp"
 
 namespace author {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/GameController.hpp"
+#include "game/flow/GameController.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/Device.hpp"
 #include "engine/sys/LocalClock.hpp"
-#include "game/core/GameController.hpp"
 #include "game/core/UpdateManager.hpp"
 #include "game/ending/EndingFlagChecker.hpp"
+#include "game/flow/GameController.hpp"
 #include "game/localize/TextLoader.hpp"
 #include "game/save/DataManager.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/core/CommonBase.hpp"
 
-#include "game/core/GameController.hpp"
 #include "game/core/MainSceneParam.hpp"
+#include "game/flow/GameController.hpp"
 #include "game/views/SoundCR.hpp"
 
 MainSceneParam& CommonBase::Param() const {

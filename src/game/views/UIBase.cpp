@@ -4,8 +4,8 @@
 #include "engine/anim/ViewAnimator.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
-#include "game/core/GameController.hpp"
 #include "game/core/MainSceneParam.hpp"
+#include "game/flow/GameController.hpp"
 #include "game/views/FFManager.hpp"
 
 tp::Animator* UIBase::GetAnimator() const {

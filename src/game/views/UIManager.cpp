@@ -8,8 +8,8 @@
 #include "engine/sys/Log.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/core/GameController.hpp"
 #include "game/core/MainSceneParam.hpp"
+#include "game/flow/GameController.hpp"
 #include "game/views/FFManager.hpp"
 #include "game/views/UIBase.hpp"
 

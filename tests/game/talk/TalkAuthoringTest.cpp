@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "authoring/TalkSetBuilder.hpp"
+#include "authoring/TalkSetChecker.hpp"
+#include "authoring/TalkSourceReader.hpp"
 #include "game/talk/TalkDataController.hpp"
 #include "game/talk/TalkIds.hpp"
-#include "game/talk/TalkSetBuilder.hpp"
-#include "game/talk/TalkSetChecker.hpp"
 #include "game/talk/TalkSetFixtures.hpp"
-#include "game/talk/TalkSourceReader.hpp"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <map>
 
+#include "authoring/TalkSourceReader.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/talk/TalkDataController.hpp"
-#include "game/talk/TalkSourceReader.hpp"
 #include "game/talk/TalkText.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/talk/TalkSetBuilder.hpp"
+#include "authoring/TalkSetBuilder.hpp"
 
 #include <map>
 

@@ -1,10 +1,10 @@
-#include "game/talk/TalkSetChecker.hpp"
+#include "authoring/TalkSetChecker.hpp"
 
 #include <map>
 #include <set>
 
+#include "authoring/TalkSourceReader.hpp"
 #include "game/talk/TalkIds.hpp"
-#include "game/talk/TalkSourceReader.hpp"
 
 namespace {
 

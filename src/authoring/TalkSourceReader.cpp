@@ -1,4 +1,4 @@
-#include "game/talk/TalkSourceReader.hpp"
+#include "authoring/TalkSourceReader.hpp"
 
 #include <map>
 

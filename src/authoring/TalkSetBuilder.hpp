@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "authoring/TalkSourceReader.hpp"
 #include "game/talk/TalkDataSet.hpp"
-#include "game/talk/TalkSourceReader.hpp"
 
 // Builds a language's shipped talk set from authoring sources:
 //   1. the named talks of the sources, in order, IDs kept;

@@ -1,4 +1,4 @@
-#include "game/core/OpeningCR.hpp"
+#include "game/flow/OpeningCR.hpp"
 
 // The opening's talks and views come with the game flow.
 void OpeningCR::OpeningTalk03() {}
