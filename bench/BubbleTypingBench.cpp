@@ -58,7 +58,7 @@ void BM_FrameWhileABubbleTypes(benchmark::State& state) {
     tp::Scene scene(tp::SceneServices{nullptr, nullptr, &mixer, nullptr, nullptr});
     FukidashiManager* runner = nullptr;
     {
-        auto batch = scene.Build();
+        auto deferred = scene.DeferLifecycle();
         scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
         GameController& controller = scene.CreateObject("GameController").AddComponent<QuietController>();
         GameController::Set_Instance(&controller);

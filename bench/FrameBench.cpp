@@ -15,7 +15,7 @@
 #include "game/views/GuageAController.hpp"
 #include "game/views/GuageBController.hpp"
 #include "game/views/MainGuagesCR.hpp"
-#include "scene/GameSessionImpl.hpp"
+#include "scene/MainGameSession.hpp"
 
 namespace {
 
@@ -23,7 +23,7 @@ struct MainScreen {
     std::unique_ptr<tp::Backend> backend;
     tp::FakeClock clock;
     tp::SilentMixer mixer;
-    std::unique_ptr<GameSessionImpl> session;
+    std::unique_ptr<MainGameSession> session;
     MainGuagesCR* guages = nullptr;
     tp::InputSnapshot input;
     int frame = 0;
@@ -41,7 +41,7 @@ struct MainScreen {
         session_options.clock = &clock;
         SessionOverrides overrides;
         overrides.store = tp::PrefsStore::InMemory();
-        session = std::make_unique<GameSessionImpl>(session_options, std::move(overrides));
+        session = std::make_unique<MainGameSession>(session_options, std::move(overrides));
         session->Frame(1.0f / 60.0f, input);
         DataManager& data = *session->Objects().data;
         data.TutrialIsDone(true);

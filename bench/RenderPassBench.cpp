@@ -68,7 +68,7 @@ struct Screenful {
     std::vector<Text*> texts;
 
     Screenful() {
-        auto batch = scene.Build();
+        auto deferred = scene.DeferLifecycle();
         GameObject& eye = scene.CreateObject("Main Camera");
         eye.SetTag("MainCamera");
         eye.AddComponent<Camera>();

@@ -62,7 +62,7 @@ SoundCR& BuildSound(tp::Scene& scene) {
 MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config) {
     MainSceneObjects o;
     const ui::ArtBook art(config.resources);
-    auto batch = scene.Build();
+    auto deferred = scene.DeferLifecycle();
 
     // The dispatcher must be active before any component that registers with it.
     o.updates = &scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();

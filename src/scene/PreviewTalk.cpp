@@ -122,7 +122,7 @@ private:
     }
 
     void Assemble(tp::AudioMixer* mixer) {
-        auto batch = _scene.Build();
+        auto deferred = _scene.DeferLifecycle();
         _scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
         GameController& controller = _scene.CreateObject("GameController").AddComponent<PreviewController>();
         GameController::Set_Instance(&controller);

@@ -73,7 +73,7 @@ TEST(SceneLifecycle, BuildBatchDefersLifecycleUntilAssembled) {
     Journal journal;
     Scene scene;
     {
-        auto batch = scene.Build();
+        auto deferred = scene.DeferLifecycle();
         GameObject& root = scene.CreateObject("root");
         root.AddComponent<Recorder>(journal, "a");
         root.AddChild("child").AddComponent<Recorder>(journal, "b");

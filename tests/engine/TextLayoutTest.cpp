@@ -174,7 +174,7 @@ TEST(TextLayout, PreferredSizesAreInCanvasUnitsAtAnyWindowSize) {
         EXPECT_FLOAT_EQ(scene.text->PixelSize(scene.canvas), pixels);
         EXPECT_FLOAT_EQ(scene.text->Layout().lineHeight, 1.25f * pixels);
         const float unitsPerEm = pixels / scene.canvas.scaleFactor();
-        EXPECT_NEAR(scene.text->preferredWidth(), 3.5f * unitsPerEm, 1e-3f);
+        EXPECT_NEAR(scene.text->PreferredWidth(), 3.5f * unitsPerEm, 1e-3f);
         // Wrapped at 30 units: "ab cd" (25), "efghij", "k".
         EXPECT_EQ(scene.text->LineTexts(), (Lines{"ab cd", "efghij", "k"}));
         EXPECT_NEAR(scene.text->preferredHeight(), 1.25f * unitsPerEm * (1 + 2 * 1.5f), 1e-3f);
@@ -214,7 +214,7 @@ TEST(TextLayout, ATextThatCannotBeMeasuredIsEmptyAndSaysSo) {
     text.text = "hello";
     LogCapture log;
     EXPECT_TRUE(text.Layout().lines.empty());
-    EXPECT_FLOAT_EQ(text.preferredWidth(), 0.0f);
+    EXPECT_FLOAT_EQ(text.PreferredWidth(), 0.0f);
     EXPECT_EQ(log.Count(LogLevel::Warning, "cannot be measured"), 1);
 }
 

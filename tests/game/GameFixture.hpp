@@ -77,7 +77,7 @@ public:
 
     explicit GameScene(std::unique_ptr<tp::PrefsStore> prefs = tp::PrefsStore::InMemory())
         : store(std::move(prefs)), scene(tp::SceneServices{&clock, nullptr, &mixer, nullptr, &device}) {
-        auto batch = scene.Build();
+        auto deferred = scene.DeferLifecycle();
         updates = &scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
         controller = &scene.CreateObject("GameController").AddComponent<RecordingController>();
         data = &scene.CreateObject("DataManager").AddComponent<DataManager>();

@@ -17,7 +17,7 @@ protected:
     SoundCR* sound = nullptr;
 
     void SetUp() override {
-        auto batch = scene.Build();
+        auto deferred = scene.DeferLifecycle();
         tp::GameObject& object = scene.CreateObject("SoundCR");
         sound = &object.AddComponent<SoundCR>();
         sound->Audio_SE = &object.AddChild("SE").AddComponent<tp::AudioSource>();

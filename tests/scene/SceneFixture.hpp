@@ -13,7 +13,7 @@
 #include "engine/sys/LocalClock.hpp"
 #include "game/views/UIBase.hpp"
 #include "game/views/UIManager.hpp"
-#include "scene/GameSessionImpl.hpp"
+#include "scene/MainGameSession.hpp"
 #include "support/FixedTextMetrics.hpp"
 
 namespace scene_test {
@@ -42,7 +42,7 @@ public:
     tp::FakeClock clock;
     tp::SilentMixer mixer;
     tp::FixedTextMetrics metrics;
-    std::unique_ptr<GameSessionImpl> session;
+    std::unique_ptr<MainGameSession> session;
     tp::InputSnapshot input;
 
     std::filesystem::path SaveFile() const { return folder.path / "prefs.sqlite3"; }
@@ -57,7 +57,7 @@ public:
         options.clock = &clock;
         SessionOverrides overrides;
         if (device == nullptr) overrides.metrics = &metrics;
-        session = std::make_unique<GameSessionImpl>(options, std::move(overrides));
+        session = std::make_unique<MainGameSession>(options, std::move(overrides));
     }
     void Stop() {
         if (session) session->SaveNow();

@@ -299,7 +299,7 @@ Animator::EventsResult Animator::FireEvents(float from, float to, bool includeFr
         if (e.time > to) break;
         if (e.time < from || (e.time == from && !includeFrom)) continue;
         Dispatch(e.name);
-        if (!self || !isActiveAndEnabled()) return EventsResult::Stopped;
+        if (!self || !IsActiveAndEnabled()) return EventsResult::Stopped;
         if (_controller != hold || _state != state) return EventsResult::Stopped;  // restarted by a handler
         const AnimatorTransition* now = FindTransition(next);
         if (now != nullptr && now != due) {

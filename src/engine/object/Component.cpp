@@ -19,7 +19,7 @@ void Component::SetEnabled(bool enabled) {
     scene().SyncComponent(*this);
 }
 
-bool Component::isActiveAndEnabled() const {
+bool Component::IsActiveAndEnabled() const {
     return _enabled && _gameObject->activeInHierarchy();
 }
 

@@ -31,7 +31,7 @@ public:
 
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const;
     bool IsStarted() const { return _started; }
 
     // Runs `action` after `seconds` of game time (in a later frame). Stops, unrun,

@@ -30,8 +30,8 @@ GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
     return nullptr;
 }
 
-Scene::BuildBatch::~BuildBatch() {
-    if (--_scene->_batchDepth > 0) return;
+Scene::DeferredLifecycle::~DeferredLifecycle() {
+    if (--_scene->_deferDepth > 0) return;
     auto pending = std::move(_scene->_pendingSync);
     _scene->_pendingSync.clear();
     for (auto& weak : pending)
@@ -44,7 +44,7 @@ void Scene::CollectComponents(GameObject& object, std::vector<Weak<Component>>& 
 }
 
 void Scene::SyncLifecycle(GameObject& root) {
-    if (_batchDepth > 0) {
+    if (_deferDepth > 0) {
         _pendingSync.emplace_back(&root);
         return;
     }
@@ -55,7 +55,7 @@ void Scene::SyncLifecycle(GameObject& root) {
 }
 
 void Scene::SyncComponent(Component& c) {
-    if (_batchDepth > 0) {
+    if (_deferDepth > 0) {
         _pendingSync.emplace_back(&c.gameObject());
         return;
     }
@@ -89,7 +89,7 @@ void Scene::RunStarts() {
     for (size_t i = 0; i < _startQueue.size(); ++i) {
         Component* c = _startQueue[i].Get();
         if (c == nullptr || c->_started) continue;
-        if (!c->isActiveAndEnabled()) {
+        if (!c->IsActiveAndEnabled()) {
             c->_startQueued = false;  // starts when next enabled
             continue;
         }
@@ -111,7 +111,7 @@ void Scene::RunFrame(float deltaTime) {
                      });
     for (auto& weak : components) {
         Component* c = weak.Get();
-        if (c != nullptr && c->_started && c->isActiveAndEnabled() && !c->gameObject()._destroyPending)
+        if (c != nullptr && c->_started && c->IsActiveAndEnabled() && !c->gameObject()._destroyPending)
             c->Update(deltaTime);
     }
 
@@ -119,7 +119,7 @@ void Scene::RunFrame(float deltaTime) {
 
     for (auto& weak : components) {
         Component* c = weak.Get();
-        if (c != nullptr && c->_started && c->isActiveAndEnabled() && !c->gameObject()._destroyPending)
+        if (c != nullptr && c->_started && c->IsActiveAndEnabled() && !c->gameObject()._destroyPending)
             c->LateUpdate(deltaTime);
     }
 

@@ -57,20 +57,20 @@ public:
     // Removed at once (tests, or objects never shown).
     void DestroyImmediate(GameObject& object);
 
-    // While a build batch lives, lifecycle calls wait; at its end every new or changed
+    // While a DeferredLifecycle lives, lifecycle calls wait; at its end every new or changed
     // object gets Awake and OnEnable in hierarchy order, so fields set after
     // AddComponent are in place when the component first runs.
-    class BuildBatch {
+    class DeferredLifecycle {
     public:
-        explicit BuildBatch(Scene& scene) : _scene(&scene) { ++_scene->_batchDepth; }
-        ~BuildBatch();
-        BuildBatch(const BuildBatch&) = delete;
-        BuildBatch& operator=(const BuildBatch&) = delete;
+        explicit DeferredLifecycle(Scene& scene) : _scene(&scene) { ++_scene->_deferDepth; }
+        ~DeferredLifecycle();
+        DeferredLifecycle(const DeferredLifecycle&) = delete;
+        DeferredLifecycle& operator=(const DeferredLifecycle&) = delete;
 
     private:
         Scene* _scene;
     };
-    BuildBatch Build() { return BuildBatch(*this); }
+    DeferredLifecycle DeferLifecycle() { return DeferredLifecycle(*this); }
 
     void RunFrame(float deltaTime);
 
@@ -106,7 +106,7 @@ private:
     std::vector<Weak<Component>> _startQueue;
     std::vector<Weak<GameObject>> _destroyQueue;
     std::vector<Weak<GameObject>> _pendingSync;
-    int _batchDepth = 0;
+    int _deferDepth = 0;
     bool _dirty = true;
 };
 

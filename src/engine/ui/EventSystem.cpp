@@ -19,7 +19,7 @@ template <class I>
 GameObject* FindHandler(GameObject* from) {
     for (GameObject* o = from; o != nullptr; o = o->parent())
         for (const auto& c : o->components())
-            if (dynamic_cast<I*>(c.get()) != nullptr && c->isActiveAndEnabled()) return o;
+            if (dynamic_cast<I*>(c.get()) != nullptr && c->IsActiveAndEnabled()) return o;
     return nullptr;
 }
 
@@ -34,7 +34,7 @@ void Send(const Weak<GameObject>& target, F&& call) {
         if (dynamic_cast<I*>(c.get()) != nullptr) handlers.emplace_back(c.get());
     for (const auto& weak : handlers) {
         Component* c = weak.Get();
-        if (c == nullptr || !c->isActiveAndEnabled()) continue;
+        if (c == nullptr || !c->IsActiveAndEnabled()) continue;
         call(*dynamic_cast<I*>(c));
     }
 }

@@ -154,7 +154,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
-    if (content == nullptr || !isActiveAndEnabled()) return;
+    if (content == nullptr || !IsActiveAndEnabled()) return;
     // From where the finger went down, so the content stays under it.
     if (!LocalPoint(data.pressPosition, _pointerStart)) return;
     _contentStart = content->anchoredPosition();
@@ -184,7 +184,7 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 }
 
 void ScrollRect::OnScroll(PointerEventData& data) {
-    if (content == nullptr || !isActiveAndEnabled() || _dragging) return;
+    if (content == nullptr || !IsActiveAndEnabled() || _dragging) return;
     // Rolling up shows what is above: the content moves down.
     Vec2 delta{horizontal ? data.scrollDelta.x * scrollSensitivity : 0.0f,
                vertical ? -data.scrollDelta.y * scrollSensitivity : 0.0f};

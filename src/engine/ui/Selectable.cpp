@@ -48,7 +48,7 @@ void Selectable::UpdateTint() {
         target->SetTint(Color::White());
         return;
     }
-    const bool enabledNow = isActiveAndEnabled();
+    const bool enabledNow = IsActiveAndEnabled();
     if (enabledNow && !IsInteractable())
         target->SetTint(disabledColor);
     else if (enabledNow && _pressed)

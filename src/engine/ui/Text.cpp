@@ -73,7 +73,7 @@ float Text::BlockHeight(const TextLayout& layout) const {
     return layout.lineHeight * (1.0f + static_cast<float>(layout.lines.size() - 1) * lineSpacing);
 }
 
-float Text::preferredWidth() {
+float Text::PreferredWidth() {
     const TextLayout& layout = Get(_unwrapped, FindCanvas(), 0.0f);
     return _unwrapped.valid ? layout.maxWidth / _unwrapped.scale : 0.0f;
 }

@@ -38,7 +38,7 @@ public:
     bool wrap = true;
 
     // The width of the widest line of the text with no wrapping; canvas units.
-    float preferredWidth();
+    float PreferredWidth();
     // The height of the text wrapped at the rectangle's width; canvas units.
     float preferredHeight();
     // The preferred width another text would have in this field (markup taken out).

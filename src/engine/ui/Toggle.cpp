@@ -32,7 +32,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
     if (_isOn && _group && !_group->allowSwitchOff) return;
     SetIsOn(!_isOn);
 }

@@ -196,7 +196,7 @@ FukidashiCR* FukidashiManager::GetFukidashi(const PagePtr& /*page*/) {
     FukidashiCR* bubble = nullptr;
     {
         // The bubble is complete before any of its components first runs.
-        auto batch = scene().Build();
+        auto deferred = scene().DeferLifecycle();
         bubble = &PrefabFukidashi_Normal(parent);
     }
     _ListFukidashi.emplace_back(bubble);

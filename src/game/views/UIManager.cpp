@@ -52,7 +52,7 @@ UIBase* UIManager::MakeView(::UIType uiType) {
     UIBase* view = nullptr;
     {
         // The view is placed before any of its components first runs.
-        auto batch = scene().Build();
+        auto deferred = scene().DeferLifecycle();
         view = &prefab->second.Build(Canvas->gameObject());
         view->gameObject().SetActive(false);
         if (view->SafeArea && SafeArea != nullptr) view->gameObject().SetParent(&SafeArea->gameObject());

@@ -102,7 +102,7 @@ public:
     BubbleScene() {
         AppUtil::ResetPositions();
         {
-            auto batch = scene.Build();
+            auto deferred = scene.DeferLifecycle();
             scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
             controller = &scene.CreateObject("GameController").AddComponent<QuietController>();
             GameController::Set_Instance(controller);

@@ -36,7 +36,7 @@ public:
 
     TalkScene() {
         {
-            auto batch = scene.Build();
+            auto deferred = scene.DeferLifecycle();
             tp::GameObject& root = scene.CreateObject("GameController");
             controller = &root.AddComponent<GameController>();
             data = &root.AddComponent<DataManager>();

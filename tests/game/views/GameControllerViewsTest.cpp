@@ -62,7 +62,7 @@ protected:
         AddView<UIBase>(game, UIType::Recovery);
         AddView<UIBase>(game, UIType::EndingText);
         {
-            auto batch = game.scene.Build();
+            auto deferred = game.scene.DeferLifecycle();
             data = &game.scene.CreateObject("DataManager").AddComponent<DataManager>();
             data->Store = store.get();
             data->Clock = &clock;

@@ -46,7 +46,7 @@ public:
     std::map<UIType, int> builds;  // views made per type
 
     ViewScene() {
-        auto batch = scene.Build();
+        auto deferred = scene.DeferLifecycle();
         updates = &scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
         canvas = &tp::CreateCanvas(scene);
         safeArea = &tp::CreateUIObject(canvas->gameObject(), "SafeArea");

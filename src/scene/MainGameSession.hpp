@@ -31,10 +31,10 @@ struct SessionOverrides {
 // folder, or one handed in), the resources, the random source and what the app
 // did not provide (a clock, a silent mixer). Each frame is run, then drawn into a
 // list that is compared with the one last drawn, so an unchanged screen is not presented again.
-class GameSessionImpl final : public GameSession {
+class MainGameSession final : public GameSession {
 public:
-    explicit GameSessionImpl(const SessionOptions& options, SessionOverrides overrides = {});
-    ~GameSessionImpl() override;
+    explicit MainGameSession(const SessionOptions& options, SessionOverrides overrides = {});
+    ~MainGameSession() override;
 
     void Frame(float deltaTime, const tp::InputSnapshot& input) override;
     void Draw(tp::DrawList& list) override;

@@ -1,4 +1,4 @@
-#include "scene/GameSessionImpl.hpp"
+#include "scene/MainGameSession.hpp"
 
 #include <random>
 
@@ -26,7 +26,7 @@ bool SameList(const tp::DrawList& a, const tp::DrawList& b) {
 
 }  // namespace
 
-GameSessionImpl::GameSessionImpl(const SessionOptions& options, SessionOverrides overrides)
+MainGameSession::MainGameSession(const SessionOptions& options, SessionOverrides overrides)
     : _device(options.renderDevice),
       _store(overrides.store ? std::move(overrides.store)
                              : tp::PrefsStore::OpenFile(options.dataFolder / "prefs.sqlite3")),
@@ -57,12 +57,12 @@ GameSessionImpl::GameSessionImpl(const SessionOptions& options, SessionOverrides
         tp::Log::Warning("Talk preview waits for the talk runner; the game starts as usual.");
 }
 
-GameSessionImpl::~GameSessionImpl() {
+MainGameSession::~MainGameSession() {
     if (TextLoader::Instance().Scene() == _scene.get()) TextLoader::Instance().set_Scene(nullptr);
     _scene.reset();
 }
 
-tp::RenderTarget GameSessionImpl::Target() {
+tp::RenderTarget MainGameSession::Target() {
     tp::RenderTarget target;
     target.pixelSize = _device != nullptr ? _device->PixelSize() : _screenPixels;
     target.text = _metrics;
@@ -70,7 +70,7 @@ tp::RenderTarget GameSessionImpl::Target() {
     return target;
 }
 
-void GameSessionImpl::Frame(float deltaTime, const tp::InputSnapshot& input) {
+void MainGameSession::Frame(float deltaTime, const tp::InputSnapshot& input) {
     const tp::RenderTarget target = Target();
     // Input is read in the pixels the last frame was drawn in.
     tp::ApplyScreen(*_scene, target);
@@ -81,17 +81,17 @@ void GameSessionImpl::Frame(float deltaTime, const tp::InputSnapshot& input) {
     _changed = _changed || !SameList(_pending, _drawn);
 }
 
-void GameSessionImpl::Draw(tp::DrawList& list) {
+void MainGameSession::Draw(tp::DrawList& list) {
     list = _pending;
     _drawn = _pending;
     _changed = false;
 }
 
-void GameSessionImpl::SaveNow() {
+void MainGameSession::SaveNow() {
     _store->Save();
 }
 
 std::unique_ptr<GameSession> CreateGameSession(const SessionOptions& options) {
     if (options.previewTalk) return CreatePreviewTalkSession(options);
-    return std::make_unique<GameSessionImpl>(options);
+    return std::make_unique<MainGameSession>(options);
 }
