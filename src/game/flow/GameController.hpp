@@ -56,9 +56,28 @@ public:
     // Whether the main gauges view is showing.
     virtual bool IsMainGuagesActive();
 
-    // The main screen: the money display set at once and the gauges. (The menu
-    // button and the item list join it when they exist.)
+    // The main screen: the money display set at once, the gauges, the menu button
+    // and the item list (water-only while the opening is not done).
     void ShowMainUIs();
+    // Hides the item detail view.
+    void HideItemDetail();
+    // The language panel closed: every text and talk in the new language, then the main screen.
+    void PanelLanguageClosed();
+    // The random-talk button: a visit talk now, ending in the main screen.
+    void RandomTalk();
+    // A test control: EXP to the full mark, so the next check starts an ending.
+    void TestEnding();
+    // The EN reward granted by the reward button.
+    void HandleShowResult(ResultType result);
+    // The HP recovery granted by the recovery panel's reward button.
+    void HandleShowResult_Recovery(ResultType result);
+
+    // The send button of the item detail: tests Money and EN, takes them and sends
+    // the item through the machine; a refused send answers with a talk.
+    void eventStart(ItemType type);
+    // Settles the send in flight: the finish of the item's talk, of a combination
+    // talk, or of the opening.
+    void OnItemSendTalkFinished();
     // Shows the gauges with HP, EN, EXP, the loop count, the endless state and the
     // red EN look; nothing while the ending text is showing.
     MainGuagesCR* ShowMainGuages();

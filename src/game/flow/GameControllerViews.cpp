@@ -152,3 +152,13 @@ void GameController::StartEnding(EndingType type, bool fromEndingList) {
 bool GameController::IsEndingSceneStarted() {
     return false;
 }
+
+void GameController::HideItemDetail() {
+    if (Param.UIManager != nullptr) Param.UIManager->HideUI(UIType::ItemDetail);
+}
+
+void GameController::PanelLanguageClosed() {}
+void GameController::RandomTalk() {}
+void GameController::TestEnding() {}
+void GameController::HandleShowResult(ResultType /*result*/) {}
+void GameController::HandleShowResult_Recovery(ResultType /*result*/) {}
