@@ -6,6 +6,7 @@
 #include "SceneFixture.hpp"
 #include "backend/Backend.hpp"
 #include "game/views/ResultTextCR.hpp"
+#include "scene/UiBuild.hpp"
 
 namespace {
 
@@ -45,10 +46,10 @@ TEST_F(Pixels, TheBarsAndCirclesShowTheNumbers) {
     run.Start(&backend->Device());
     run.Run(7.0f);
     const tp::PixelImage image = Present(run, "main_guages");
-    const tp::Color hp = tp::Color::FromHex(0xE8524A);
-    const tp::Color exp = tp::Color::FromHex(0xF0C63C);
-    const tp::Color track = tp::Color::FromHex(0x2C3442);
-    const tp::Color red{1, 0, 0, 1};
+    const tp::Color hp = ui::style::GaugeHP;
+    const tp::Color exp = ui::style::GaugeEXP;
+    const tp::Color track = tp::Color::FromHex(0x3A3332);  // the drawn empty track and circle
+    const tp::Color red = ui::style::GaugeENLow;
     // The HP bar spans x 88..326 on y 21..33: 65 % of it is red.
     EXPECT_TRUE(Near(image.At(100, 27), hp));
     EXPECT_TRUE(Near(image.At(236, 27), hp));
@@ -111,8 +112,10 @@ TEST_F(Pixels, TheFastForwardMarkAndTheTapPrompt) {
     EXPECT_TRUE(run.Drawn("Tap to Start"));
     run.UI().ShowUI(UIType::FF);
     run.Run(0.5f);
-    Present(run, "ff_mark");
-    EXPECT_TRUE(run.Drawn(">>"));
+    const tp::PixelImage image = Present(run, "ff_mark");
+    // The drawn ">>" mark at the right below the money display.
+    EXPECT_TRUE(run.UI().IsExistActive(UIType::FF));
+    EXPECT_TRUE(Near(image.At(315, 162), ui::style::Rust, 0.15f));
 }
 
 }  // namespace
