@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/ViewAnimator.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"
@@ -10,7 +11,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/anim/ViewAnimator.hpp"
 #include "game/views/PanelItemDetailCR.hpp"
 #include "game/views/ScrollController.hpp"
 #include "game/views/ScrollThumbCR.hpp"
@@ -56,8 +56,8 @@ UIBase& BuildScrollView(tp::GameObject& parent, const ui::ArtBook& art) {
     talk.onClick.AddListener([&view] { view.OnButtonPushed_RandomTalk(); });
 
     tp::RectTransform& frame = ui::At(go, "Frame", 0.0f, 60.0f, 360.0f, 180.0f);
-    view._itemDetailFrame = &ui::AddImage(frame, art.Pick("Images/UI/ListFrame", "Images/UI/Panel"),
-                                          tp::Color::White());
+    view._itemDetailFrame =
+        &ui::AddImage(frame, art.Pick("Images/UI/ListFrame", "Images/UI/Panel"), tp::Color::White());
     // The frame catches the pointer, so a drag that starts between cells still scrolls.
     view._itemDetailFrame->raycastTarget = true;
 
@@ -111,24 +111,27 @@ UIBase& BuildScrollView(tp::GameObject& parent, const ui::ArtBook& art) {
 
 UIBase& BuildItemDetail(tp::GameObject& parent, const ui::ArtBook& art) {
     // A card over the middle of the screen; the picture sits in its window (y 30..170).
-    tp::RectTransform& root = ui::Centred(parent, "ItemDetail", {0.5f, 0.5f}, {320.0f, 460.0f}, {0.0f, 20.0f});
+    tp::RectTransform& root =
+        ui::Centred(parent, "ItemDetail", {0.5f, 0.5f}, {320.0f, 460.0f}, {0.0f, 20.0f});
     tp::GameObject& go = root.gameObject();
     auto& view = go.AddComponent<PanelItemDetailCR>();
     view.UIType = UIType::ItemDetail;
     view.SafeArea = true;
     // The card takes the pointer, so nothing under it is tapped through it.
-    ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/PanelLarge", "Images/UI/Panel"), tp::Color::White())
+    ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/PanelLarge", "Images/UI/Panel"),
+                 tp::Color::White())
         .raycastTarget = true;
 
     tp::RectTransform& window = ui::At(go, "Window", 80.0f, 36.0f, 160.0f, 128.0f);
-    tp::RectTransform& picture = ui::Centred(window.gameObject(), "ImageItem", {0.5f, 0.5f}, {128.0f, 128.0f});
+    tp::RectTransform& picture =
+        ui::Centred(window.gameObject(), "ImageItem", {0.5f, 0.5f}, {128.0f, 128.0f});
     view.ImageItem = &ui::AddImage(picture, "", tp::Color::White());
     view.ImageItem->preserveAspect = true;
 
-    view.TextName = &ui::AddText(ui::At(go, "TextName", 20.0f, 198.0f, 280.0f, 30.0f), "", ui::style::Large + 2,
-                                 ui::style::PaperInk, tp::TextAnchor::MiddleCenter);
-    view.TextDetail = &ui::AddText(ui::At(go, "TextDetail", 24.0f, 232.0f, 272.0f, 56.0f), "", ui::style::Body,
-                                   ui::style::PaperInkSoft, tp::TextAnchor::UpperCenter);
+    view.TextName = &ui::AddText(ui::At(go, "TextName", 20.0f, 198.0f, 280.0f, 30.0f), "",
+                                 ui::style::Large + 2, ui::style::PaperInk, tp::TextAnchor::MiddleCenter);
+    view.TextDetail = &ui::AddText(ui::At(go, "TextDetail", 24.0f, 232.0f, 272.0f, 56.0f), "",
+                                   ui::style::Body, ui::style::PaperInkSoft, tp::TextAnchor::UpperCenter);
     view.TextDetail->lineSpacing = 1.1f;
 
     // Price and send count, each on its own plate: a label at the left, the number large at the right.
@@ -153,9 +156,9 @@ UIBase& BuildItemDetail(tp::GameObject& parent, const ui::ArtBook& art) {
         ui::Localize(ui::AddText(ui::At(box.gameObject(), "Label", 14.0f, 2.0f, 150.0f, 36.0f), row.label,
                                  ui::style::Body, ui::style::PaperInkSoft),
                      row.key);
-        *row.field = &ui::AddText(ui::AtRight(box.gameObject(), std::string("Text") + row.name, 14.0f, 2.0f,
-                                              90.0f, 36.0f),
-                                  "0", ui::style::Large + 2, row.color, tp::TextAnchor::MiddleRight);
+        *row.field = &ui::AddText(
+            ui::AtRight(box.gameObject(), std::string("Text") + row.name, 14.0f, 2.0f, 90.0f, 36.0f), "0",
+            ui::style::Large + 2, row.color, tp::TextAnchor::MiddleRight);
         top += 44.0f;
     }
     // The coin marks the price as money at a glance.

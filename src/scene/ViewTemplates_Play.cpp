@@ -42,12 +42,20 @@ UIBase& BuildTitle(tp::GameObject& parent, const ui::ArtBook& art) {
     auto& view = go.AddComponent<TitleCR>();
     view.UIType = UIType::Title;
     view.SafeArea = true;
-    ui::AddImage(ui::Fill(go, "Card"), art.Pick("Images/UI/TitleCard", "Images/UI/Panel"), tp::Color::White());
+    ui::AddImage(ui::Fill(go, "Card"), art.Pick("Images/UI/TitleCard", "Images/UI/Panel"),
+                 tp::Color::White());
     ui::Localize(ui::AddText(ui::At(go, "TitleMain", 10.0f, 80.0f, 300.0f, 60.0f), "Time Parcel", 30,
                              ui::style::PaperInk, tp::TextAnchor::MiddleCenter),
                  "Title_Main");
-    ui::Localize(ui::AddText(ui::At(go, "TitleSub", 10.0f, 146.0f, 300.0f, 34.0f), "A parcel for the future.",
-                             ui::style::Body, ui::style::PaperInkSoft, tp::TextAnchor::MiddleCenter),
+    // The subtitle stands on the scene below the band: light, with a dark shadow to keep it legible.
+    tp::Color shadow = ui::style::PaperInk;
+    shadow.a = 0.85f;
+    ui::Localize(
+        ui::AddText(ui::At(go, "TitleSubShadow", 11.5f, 157.5f, 300.0f, 26.0f), "A parcel for the future.",
+                    ui::style::Body, shadow, tp::TextAnchor::MiddleCenter),
+        "Title_Sub");
+    ui::Localize(ui::AddText(ui::At(go, "TitleSub", 10.0f, 156.0f, 300.0f, 26.0f), "A parcel for the future.",
+                             ui::style::Body, ui::style::Ink, tp::TextAnchor::MiddleCenter),
                  "Title_Sub");
 
     // Grows in, then holds long enough to read before the card hides itself.
@@ -73,7 +81,7 @@ UIBase& BuildButtonSkip(tp::GameObject& parent, const ui::ArtBook& art) {
     tp::Button& button = ui::AddButton(root, art.Pick("Images/UI/ButtonSkip", "Images/UI/Button"));
     button.onClick.AddListener([&view] { view.OnButtonPushed(); });
     // The word at the left; the picture draws the ">>" at the right.
-    ButtonLabel(ui::At(go, "Label", 8.0f, 0.0f, 58.0f, 40.0f), "Skip", "Skip_Button", 15, ui::style::Ink);
+    ButtonLabel(ui::At(go, "Label", 2.0f, 0.0f, 62.0f, 38.0f), "Skip", "Skip_Button", 14, ui::style::Ink);
     tp::ViewAnimationDef def;
     def.hiddenScale = 0.8f;
     def.hiddenOffset = {24.0f, 0.0f};
@@ -82,7 +90,8 @@ UIBase& BuildButtonSkip(tp::GameObject& parent, const ui::ArtBook& art) {
 }
 
 UIBase& BuildTextTransport(tp::GameObject& parent, const ui::ArtBook& art) {
-    tp::RectTransform& root = ui::Centred(parent, "TextTransport", {0.5f, 1.0f}, {300.0f, 56.0f}, {0.0f, -200.0f});
+    tp::RectTransform& root =
+        ui::Centred(parent, "TextTransport", {0.5f, 1.0f}, {300.0f, 56.0f}, {0.0f, -272.0f});
     tp::GameObject& go = root.gameObject();
     auto& view = go.AddComponent<UIBase>();
     view.UIType = UIType::TextTransport;
@@ -95,8 +104,8 @@ UIBase& BuildTextTransport(tp::GameObject& parent, const ui::ArtBook& art) {
     // The message pulses like a signal while the item is on its way.
     auto pulse = std::make_shared<tp::AnimationClip>();
     pulse->name = "Pulse";
-    pulse->Add(tp::AnimProperty::Alpha, {{0.0f, 1.0f, tp::Ease::InOut}, {0.6f, 0.45f, tp::Ease::InOut}, {1.2f, 1.0f}},
-               "Label");
+    pulse->Add(tp::AnimProperty::Alpha,
+               {{0.0f, 1.0f, tp::Ease::InOut}, {0.6f, 0.45f, tp::Ease::InOut}, {1.2f, 1.0f}}, "Label");
     tp::ViewAnimationDef def;
     def.hiddenScale = 1.0f;
     def.hiddenOffset = {0.0f, 12.0f};
@@ -115,7 +124,7 @@ UIBase& BuildTextError(tp::GameObject& parent, const ui::ArtBook& art) {
     ui::AddImage(ui::Fill(go, "Noise", -12.0f), art.Pick("Images/UI/Noise"), tp::Color{1, 1, 1, 0.5f});
     tp::RectTransform& banner = ui::Centred(go, "Banner", {0.5f, 0.5f}, {320.0f, 72.0f}, {0.0f, 40.0f});
     ui::AddImage(banner, art.Pick("Images/UI/BannerError", "Images/UI/Panel"), tp::Color::White());
-    ui::Localize(ui::AddText(ui::At(banner.gameObject(), "Label", 10.0f, 14.0f, 300.0f, 56.0f),
+    ui::Localize(ui::AddText(ui::At(banner.gameObject(), "Label", 10.0f, 15.0f, 300.0f, 42.0f),
                              "ERROR\nTime distortion detected", ui::style::Body, ui::style::Amber,
                              tp::TextAnchor::MiddleCenter),
                  "Error_Message");
@@ -142,7 +151,9 @@ UIBase& BuildTextError(tp::GameObject& parent, const ui::ArtBook& art) {
                  {0.6f, 0.0f}},
                 "Noise");
     glitch->Add(tp::AnimProperty::OffsetY,
-                {{0.0f, 0.0f, tp::Ease::Step}, {0.22f, 6.0f, tp::Ease::Step}, {0.38f, -4.0f, tp::Ease::Step},
+                {{0.0f, 0.0f, tp::Ease::Step},
+                 {0.22f, 6.0f, tp::Ease::Step},
+                 {0.38f, -4.0f, tp::Ease::Step},
                  {0.6f, 0.0f}},
                 "Noise");
     glitch->Add(tp::AnimProperty::OffsetX,
@@ -190,8 +201,8 @@ UIBase& BuildButtonReward(tp::GameObject& parent, const ui::ArtBook& art) {
     // It breathes, so the player notices the offer.
     auto pulse = std::make_shared<tp::AnimationClip>();
     pulse->name = "Pulse";
-    pulse->Add(tp::AnimProperty::Scale, {{0.0f, 1.0f, tp::Ease::InOut}, {0.7f, 1.08f, tp::Ease::InOut}, {1.4f, 1.0f}},
-               "ButtonReward");
+    pulse->Add(tp::AnimProperty::Scale,
+               {{0.0f, 1.0f, tp::Ease::InOut}, {0.7f, 1.08f, tp::Ease::InOut}, {1.4f, 1.0f}}, "ButtonReward");
     tp::ViewAnimationDef def;
     def.hiddenScale = 0.4f;
     view.SetAnimator(&tp::CreateViewAnimator(go, LoopWhileShown(def, pulse)));
