@@ -6,6 +6,7 @@
 #include "SceneFixture.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
+#include "engine/sys/Log.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -26,7 +27,8 @@ using scene_test::SceneRun;
 tp::Vec2 CellCentre(int index) {
     const int column = index % 4;
     const int row = index / 4;
-    return {14.0f + 36.0f + 78.0f * static_cast<float>(column), 481.0f + 36.0f + 78.0f * static_cast<float>(row)};
+    return {14.0f + 36.0f + 78.0f * static_cast<float>(column),
+            481.0f + 36.0f + 78.0f * static_cast<float>(row)};
 }
 constexpr tp::Vec2 kListMiddle{167.0f, 556.0f};
 
@@ -69,7 +71,11 @@ protected:
         return *list.gameObject().GetComponentInChildren<tp::ScrollRect>();
     }
     float ThumbY(ScrollViewController& list) {
-        return list.gameObject().FindChild("ScrollThumb")->GetComponent<tp::RectTransform>()->anchoredPosition().y;
+        return list.gameObject()
+            .FindChild("ScrollThumb")
+            ->GetComponent<tp::RectTransform>()
+            ->anchoredPosition()
+            .y;
     }
     PanelItemDetailCR* Detail() { return run.Shown<PanelItemDetailCR>(UIType::ItemDetail); }
     std::vector<std::string> Tappable(const ScrollViewController& list) {
@@ -224,6 +230,46 @@ TEST(Views, TheObjectsScriptsTapAreNamed) {
         }
     }
     ASSERT_EQ(scene.Find("I_Water")->tag(), "Button_Water");
+}
+
+// Each button taken by a real tap: its sound, what it does, and its view going away where it should.
+TEST(Views, TheButtonsSoundAndAct) {
+    struct Case {
+        UIType view;
+        tp::Vec2 at;  // canvas units
+        const char* sound;
+        const char* log;  // a line the tap writes, or empty
+        bool hides;
+    };
+    const Case cases[] = {
+        {UIType::MenuOpen, {36.0f, 132.0f}, "Sounds/Button", "Menu: not yet built.", false},
+        {UIType::ButtonReward, {42.0f, 198.0f}, "Sounds/Button", "", true},
+        // The card's top left is at (20, 70); back at (22, 392) on it.
+        {UIType::ItemDetail, {102.0f, 488.0f}, "Sounds/Text", "", true},
+    };
+    for (const Case& c : cases) {
+        SceneRun run;
+        run.Start();
+        run.Run(0.5f);
+        run.UI().HideAllUI();
+        ASSERT_NE(run.UI().ShowUI(c.view), nullptr);
+        run.Run(0.6f);
+        run.mixer.ClearEvents();
+        tp::LogCapture log;
+        run.input.mousePosition = {c.at.x, 640.0f - c.at.y};
+        run.input.mouseDown = run.input.mouseHeld = true;
+        run.Frame();
+        run.input.mouseHeld = false;
+        run.input.mouseUp = true;
+        run.Frame();
+        run.Run(0.5f);
+        const std::string name(EnumName(c.view));
+        EXPECT_EQ(run.mixer.CountPlays(c.sound), 1) << name;
+        if (*c.log != '\0') {
+            EXPECT_TRUE(log.Contains(c.log)) << name;
+        }
+        EXPECT_EQ(run.UI().IsExistActive(c.view), !c.hides) << name;
+    }
 }
 
 }  // namespace

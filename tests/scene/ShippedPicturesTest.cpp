@@ -47,7 +47,8 @@ TEST(ShippedPictures, EveryPictureTheViewTemplatesAskForIsShipped) {
     for (const ViewTemplate& view : CreateViewTemplates(art)) {
         UIBase& built = view.Build(canvas.gameObject());
         // The list builds its cells when it starts; build one here.
-        if (auto* list = dynamic_cast<ScrollViewController*>(&built)) list->CellTemplate(list->_content->gameObject());
+        if (auto* list = dynamic_cast<ScrollViewController*>(&built))
+            list->CellTemplate(list->_content->gameObject());
     }
     ASSERT_FALSE(asked->empty());
     for (const std::string& path : *asked) EXPECT_TRUE(Shipped(path)) << path;
