@@ -25,7 +25,7 @@ std::shared_ptr<tp::AnimationClip> PopAndHold(float hold) {
 
 UIBase& BuildResultText(tp::GameObject& parent, const ui::ArtBook& art) {
     tp::RectTransform& root =
-        ui::Centred(parent, "ResultText", {0.5f, 0.5f}, {200.0f, 176.0f}, {0.0f, 20.0f});
+        ui::Centred(parent, "ResultText", {0.5f, 0.5f}, {200.0f, 176.0f}, {0.0f, 110.0f});
     tp::GameObject& go = root.gameObject();
     auto& view = go.AddComponent<ResultTextCR>();
     view.UIType = UIType::ResultText;

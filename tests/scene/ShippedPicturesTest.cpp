@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,15 +61,24 @@ TEST(ShippedPictures, EveryPictureTheViewTemplatesAskForIsShipped) {
 // Every "Images/..." the code names is shipped; a literal the code completes
 // ("Images/Items/" + name) has at least one picture under it.
 TEST(ShippedPictures, EveryPictureTheCodeNamesIsShipped) {
-    const std::regex literal(R"re("(Images/[A-Za-z0-9_/]*)"(\)?\s*\+)?)re");
     std::set<std::string> checked;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(TP_SOURCE_DIR) / "src")) {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".hpp")) continue;
         const std::string text = tp::ReadWholeFile(entry.path()).value_or("");
-        for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
-            const std::string path = (*m)[1].str();
-            const bool completed = (*m)[2].matched || path.back() == '/';
+        for (std::size_t at = text.find("\"Images/"); at != std::string::npos;
+             at = text.find("\"Images/", at)) {
+            std::size_t end = at + 1;
+            while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) != 0 ||
+                                         text[end] == '_' || text[end] == '/'))
+                ++end;
+            const std::string path = text.substr(at + 1, end - at - 1);
+            at = end;
+            if (end >= text.size() || text[end] != '"') continue;  // not a whole literal
+            // Completed by the code: "Images/Items/" + name, std::string("Images/UI/Icon") + name.
+            std::size_t next = end + 1;
+            while (next < text.size() && (text[next] == ')' || text[next] == ' ')) ++next;
+            const bool completed = (next < text.size() && text[next] == '+') || path.back() == '/';
             if (!checked.insert(path).second) continue;
             EXPECT_TRUE(completed ? ShippedUnder(path) : Shipped(path))
                 << path << " named in " << entry.path().filename().string();
