@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Concat.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 
 namespace {
 
@@ -68,9 +69,9 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
             const auto v = value();
             if (!v) return missing();
             if (*v == "ja")
-                o.language = 22;
+                o.language = tp::SystemLanguage::Japanese;
             else if (*v == "en")
-                o.language = 10;
+                o.language = tp::SystemLanguage::English;
             else
                 return Concat("--lang takes ja or en, not \"", *v, "\"");
         } else if (arg == "--fixed-dt") {

@@ -14,6 +14,7 @@
 #include "engine/resources/SpriteLibrary.hpp"
 #include "engine/sys/Device.hpp"
 #include "engine/sys/Log.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -27,7 +28,6 @@
 #include "game/core/SisonCR.hpp"
 #include "game/core/UpdateManager.hpp"
 #include "game/flow/GameController.hpp"
-#include "game/localize/SystemLanguage.hpp"
 #include "game/save/DataManager.hpp"
 #include "game/talk/TalkDataManager.hpp"
 #include "game/views/SoundCR.hpp"
@@ -66,7 +66,7 @@ public:
         _talks->EnJson = _resources.LoadText("Talk/EN");
         _talks->LoadTalkData(_language);
         if (!_talks->GetTalkData(_talkId)) {
-            const std::string set = _language == SystemLanguage::English ? "English" : "Japanese";
+            const std::string set = _language == tp::SystemLanguage::English ? "English" : "Japanese";
             tp::Log::Error("Preview: the " + set + " talk set has no talk \"" + _talkId + "\".");
             _caption->text = "No talk \"" + _talkId + "\" in the " + set + " set";
         }
@@ -191,7 +191,7 @@ private:
     std::unique_ptr<tp::PrefsStore> _store;
     tp::Scene _scene;
     std::string _talkId;
-    int _language = SystemLanguage::Japanese;
+    int _language = tp::SystemLanguage::Japanese;
     FukidashiManager* _runner = nullptr;
     TalkDataManager* _talks = nullptr;
     tp::GameObject* _sison = nullptr;

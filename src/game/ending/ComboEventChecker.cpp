@@ -4,7 +4,7 @@
 
 #include "engine/sys/Log.hpp"
 #include "game/core/MainSceneParam.hpp"
-#include "game/save/DataManager.hpp"
+#include "game/save/DataManager.hpp"  // sideways: combinations are read from the save data
 
 using enum ItemType;
 

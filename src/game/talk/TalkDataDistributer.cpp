@@ -3,9 +3,9 @@
 #include "engine/object/Scene.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/core/MainSceneParam.hpp"
-#include "game/ending/ComboEventChecker.hpp"
-#include "game/flow/OpeningCR.hpp"
-#include "game/save/DataManager.hpp"
+#include "game/ending/ComboEventChecker.hpp"  // sideways: a send may answer with a combination talk
+#include "game/flow/OpeningCR.hpp"            // upward: the first water talk continues the opening
+#include "game/save/DataManager.hpp"          // sideways: the choice follows the sends and HP saved
 #include "game/talk/TalkDataManager.hpp"
 #include "game/talk/TalkIds.hpp"
 

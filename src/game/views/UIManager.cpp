@@ -9,7 +9,6 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/core/MainSceneParam.hpp"
-#include "game/flow/GameController.hpp"
 #include "game/views/FFManager.hpp"
 #include "game/views/UIBase.hpp"
 
@@ -34,9 +33,9 @@ UIManager::Pool* UIManager::MutablePool(::UIType uiType) {
 }
 
 float UIManager::NowSpeed() const {
-    GameController* controller = GameController::Instance(scene());
-    if (controller == nullptr || controller->Param.FFManager == nullptr) return 1.0f;
-    return controller->Param.FFManager->GetNowSpeed();
+    const MainSceneParam* param = FindParam();
+    if (param == nullptr || param->FFManager == nullptr) return 1.0f;
+    return param->FFManager->GetNowSpeed();
 }
 
 UIBase* UIManager::MakeView(::UIType uiType) {
