@@ -28,6 +28,7 @@
 #include "game/views/SetCanvasBounds.hpp"
 #include "game/views/SoundCR.hpp"
 #include "game/views/UIManager.hpp"
+#include "scene/CheckSceneWiring.hpp"
 #include "scene/UiBuild.hpp"
 #include "scene/ViewTemplates.hpp"
 #include "scene/WorldFigures.hpp"
@@ -141,5 +142,6 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     param.EndingSceneController = &ending;
     // Still to come with their own issues: ChangeColor, ItemsCR and the advertising,
     // review and consent controllers.
+    CheckSceneWiring(param);
     return o;
 }
