@@ -111,7 +111,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
 
     auto& events = scene.CreateObject("FukidashiEventReceiver").AddComponent<FukidashiEventReceiver>();
     auto& runner = scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
-    runner.PrefabFukidashi_Normal = CreateFukidashi;
+    runner.PrefabFukidashi_Normal = BuildFukidashi;
     auto& combos = scene.CreateObject("ComboEventChecker").AddComponent<ComboEventChecker>();
 
     // The ending picture sits over the station, hidden until an ending plays.

@@ -178,7 +178,7 @@ private:
         param.FukidashiEventReceiver =
             &_scene.CreateObject("FukidashiEventReceiver").AddComponent<FukidashiEventReceiver>();
         _runner = &_scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
-        _runner->PrefabFukidashi_Normal = CreateFukidashi;
+        _runner->PrefabFukidashi_Normal = BuildFukidashi;
         param.FukidashiManager = _runner;
         _talks = &_scene.CreateObject("TalkDataManager").AddComponent<TalkDataManager>();
         param.TalkDataManager = _talks;

@@ -8,7 +8,8 @@
 
 namespace tp {
 
-bool AssertFailed(std::string_view condition, std::string_view message, const char* file, int line, bool abort) {
+bool AssertFailed(std::string_view condition, std::string_view message, const char* file, int line,
+                  bool abort) {
     std::string text = "Assertion failed: ";
     text.append(condition);
     text.append(" (");

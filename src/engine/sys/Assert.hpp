@@ -21,9 +21,12 @@ inline constexpr bool kAssertAborts = false;
 
 // Logs "Assertion failed: CONDITION (FILE:LINE): MESSAGE" as an error, then aborts
 // when `abort` is set; returns false otherwise. TP_ASSERT's slow path.
-bool AssertFailed(std::string_view condition, std::string_view message, const char* file, int line, bool abort);
+bool AssertFailed(std::string_view condition, std::string_view message, const char* file, int line,
+                  bool abort);
 
 }  // namespace tp
 
 #define TP_ASSERT(cond, message) \
-    (static_cast<bool>(cond) ? true : ::tp::AssertFailed(#cond, (message), __FILE__, __LINE__, ::tp::kAssertAborts))
+    (static_cast<bool>(cond)     \
+         ? true                  \
+         : ::tp::AssertFailed(#cond, (message), __FILE__, __LINE__, ::tp::kAssertAborts))

@@ -88,7 +88,7 @@ tp::ViewAnimationDef ShowAnimation() {
 
 }  // namespace
 
-FukidashiCR& CreateFukidashi(tp::GameObject& parent) {
+FukidashiCR& BuildFukidashi(tp::GameObject& parent) {
     tp::RectTransform& rootRect = tp::CreateUIObject(parent, "Fukidashi");
     tp::GameObject& root = rootRect.gameObject();
     FukidashiCR& view = root.AddComponent<FukidashiCR>();

@@ -38,7 +38,7 @@ float UIManager::NowSpeed() const {
     return param->FFManager->GetNowSpeed();
 }
 
-UIBase* UIManager::MakeView(::UIType uiType) {
+UIBase* UIManager::BuildView(::UIType uiType) {
     auto prefab = DicPrefabs.find(uiType);
     if (prefab == DicPrefabs.end() || !prefab->second.Build) {
         tp::Log::Error("UIManager: no template for the view " + EnumNameOrNumber(uiType));
@@ -79,7 +79,7 @@ UIBase* UIManager::ShowUI(::UIType uiType) {
             }
         }
     }
-    if (target == nullptr) target = MakeView(uiType);
+    if (target == nullptr) target = BuildView(uiType);
     if (target == nullptr) return nullptr;
 
     target->transform().localScale = {0.0f, 0.0f, 0.0f};

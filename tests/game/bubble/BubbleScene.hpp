@@ -154,7 +154,7 @@ public:
             receiver = &scene.CreateObject("FukidashiEventReceiver").AddComponent<FukidashiEventReceiver>();
             param.FukidashiEventReceiver = receiver;
             runner = &scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
-            runner->PrefabFukidashi_Normal = CreateFukidashi;
+            runner->PrefabFukidashi_Normal = BuildFukidashi;
             param.FukidashiManager = runner;
             param.OpeningCR = &scene.CreateObject("OpeningCR").AddComponent<OpeningCR>();
             ending = &scene.CreateObject("EndingSceneController").AddComponent<EndingSceneController>();
