@@ -5,6 +5,7 @@
 
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
+#include "engine/sys/Assert.hpp"
 #include "engine/sys/Log.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -44,10 +45,9 @@ UIBase* UIManager::BuildView(::UIType uiType) {
         tp::Log::Error("UIManager: no template for the view " + EnumNameOrNumber(uiType));
         return nullptr;
     }
-    if (Canvas == nullptr) {
-        tp::Log::Error("UIManager: no canvas to make the view " + EnumNameOrNumber(uiType) + " in");
+    if (!TP_ASSERT(Canvas != nullptr,
+                   "UIManager: no canvas to make the view " + EnumNameOrNumber(uiType) + " in"))
         return nullptr;
-    }
     UIBase* view = nullptr;
     {
         // The view is placed before any of its components first runs.
