@@ -16,7 +16,7 @@
 #include "game/talk/TalkDataDistributer.hpp"
 #include "game/talk/TalkDataManager.hpp"
 #include "game/talk/TalkIds.hpp"
-#include "game/talk/TalkSetFixtures.hpp"
+#include "support/TalkSetFixtures.hpp"
 
 // A scene with the components the talk selection reaches: save data in memory,
 // a fake clock, scripted random numbers, and a talk set that holds every

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/views/SoundCR.hpp"
+#include "support/GameFixture.hpp"
 
 namespace {
 

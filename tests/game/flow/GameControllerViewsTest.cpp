@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ViewsFixture.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/ui/Image.hpp"
@@ -11,6 +10,7 @@
 #include "game/views/MainGuagesCR.hpp"
 #include "game/views/TextMoneyController.hpp"
 #include "game/views/TextTimePassedCR.hpp"
+#include "game/views/ViewsFixture.hpp"
 
 namespace {
 
