@@ -16,7 +16,8 @@ PngHeader ReadPngHeader(const std::filesystem::path& file) {
     header.signature = std::equal(std::begin(kSignature), std::end(kSignature), h);
     if (!header.signature) return header;
     auto be32 = [&](int at) {
-        return (unsigned{h[at]} << 24) | (unsigned{h[at + 1]} << 16) | (unsigned{h[at + 2]} << 8) | unsigned{h[at + 3]};
+        return (unsigned{h[at]} << 24) | (unsigned{h[at + 1]} << 16) | (unsigned{h[at + 2]} << 8) |
+               unsigned{h[at + 3]};
     };
     header.width = be32(16);
     header.height = be32(20);
