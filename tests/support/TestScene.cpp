@@ -21,7 +21,9 @@ tp::SceneServices Services(const TestSceneOptions& options, tp::FakeClock& clock
 }  // namespace
 
 TestScene::TestScene(TestSceneOptions options)
-    : ownStore(options.store == nullptr ? tp::PrefsStore::InMemory() : nullptr),
+    : ownStore(options.store != nullptr ? nullptr
+               : options.ownStore       ? std::move(options.ownStore)
+                                        : tp::PrefsStore::InMemory()),
       store(options.store != nullptr ? options.store : ownStore.get()),
       scene(Services(options, clock, mixer, device)),
       _metrics(options.metrics != nullptr ? options.metrics : &fixedMetrics),
@@ -36,7 +38,9 @@ TestScene::TestScene(TestSceneOptions options)
     GameController::Set_Instance(objects.controller);
 }
 
-TestScene::~TestScene() { GameController::Set_Instance(nullptr); }
+TestScene::~TestScene() {
+    GameController::Set_Instance(nullptr);
+}
 
 void TestScene::Frame(float dt) {
     tp::ApplyScreen(scene, {_screenPixels, _metrics, nullptr});

@@ -37,11 +37,12 @@ protected:
 
 // What a test leaves out of the game's scene, or hands in.
 struct TestSceneOptions {
-    tp::LocalClock* clock = nullptr;     // empty: the scene's own fake clock
-    tp::PrefsStore* store = nullptr;     // empty: its own store in memory
-    tp::Resources* resources = nullptr;  // empty: no pictures, sounds, talk sets or string tables
-    tp::Random* random = nullptr;        // empty: no random source
-    tp::TextMetrics* metrics = nullptr;  // empty: the fixed text metrics
+    tp::LocalClock* clock = nullptr;           // empty: the scene's own fake clock
+    tp::PrefsStore* store = nullptr;           // empty: ownStore, or else a store in memory
+    std::unique_ptr<tp::PrefsStore> ownStore;  // a store the scene keeps (a file, say)
+    tp::Resources* resources = nullptr;        // empty: no pictures, sounds, talk sets or string tables
+    tp::Random* random = nullptr;              // empty: no random source
+    tp::TextMetrics* metrics = nullptr;        // empty: the fixed text metrics
     tp::Vec2 screenPixels{360.0f, 640.0f};
     // Adds the controller; empty: the game's own (see ControllerOf).
     std::function<GameController&(tp::GameObject&)> controller;
@@ -70,7 +71,7 @@ public:
     tp::Device device;
     tp::FixedTextMetrics fixedMetrics;
     std::unique_ptr<tp::PrefsStore> ownStore;
-    tp::PrefsStore* store = nullptr;  // the one the save data uses
+    tp::PrefsStore* store = nullptr;  // the one the save data uses (ownStore or the handed-in one)
     tp::Scene scene;
     MainSceneObjects objects;
 
