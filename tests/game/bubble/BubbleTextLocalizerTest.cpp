@@ -5,11 +5,11 @@
 
 #include "engine/sys/Log.hpp"
 #include "engine/sys/SystemLanguage.hpp"
-#include "game/GameFixture.hpp"
 #include "game/bubble/BubbleScene.hpp"
 #include "game/bubble/FukidashiChaserCR.hpp"
 #include "game/localize/TextAssetReferer.hpp"
 #include "game/localize/TextLocalizer.hpp"
+#include "support/GameFixture.hpp"
 
 namespace bubble_test {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/sys/Log.hpp"
 #include "engine/sys/SystemLanguage.hpp"
 #include "game/talk/TalkDataManager.hpp"
-#include "game/talk/TalkSetFixtures.hpp"
+#include "support/TalkSetFixtures.hpp"
 
 namespace {
 

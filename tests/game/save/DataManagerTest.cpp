@@ -7,10 +7,10 @@
 #include <string>
 #include <variant>
 
-#include "../engine/TempFolder.hpp"
-#include "GameFixture.hpp"
 #include "engine/sys/Log.hpp"
 #include "engine/sys/SystemLanguage.hpp"
+#include "support/GameFixture.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
