@@ -107,7 +107,8 @@ std::optional<Vec2> FindTapPoint(const Scene& scene, std::string_view name) {
         canvas.UpdateLayout();
         const GameObject& root = canvas.gameObject();
         FindWalk walk{name, canvas, std::nullopt};
-        walk.Visit(root, UiNode::Root(root, &canvas.rectTransform()), Inherited{true, ScreenInCanvas(canvas)});
+        walk.Visit(root, UiNode::Root(root, &canvas.rectTransform()),
+                   Inherited{true, ScreenInCanvas(canvas)});
         if (walk.found) return walk.found;
     }
     return std::nullopt;

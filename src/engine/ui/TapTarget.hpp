@@ -15,6 +15,7 @@ class Scene;
 // Marks a view that takes a tap anywhere on it rather than through a button: a
 // prompt that waits for a tap, a speech bubble that turns its page. Scripts and
 // tests find such views, and buttons and toggles, by their object's name or tag.
+// A view that ignores taps for a while disables its marker meanwhile.
 class TapTarget : public Component {
 public:
     // The rectangle that shows where to tap; the object's own when not set. Must be
