@@ -25,6 +25,12 @@ struct Built {
     GameObject* element = nullptr;
 };
 
+// A button as the views make one: its picture takes the pointer.
+Button& AddButton(GameObject& object) {
+    object.AddComponent<Image>();
+    return object.AddComponent<Button>();
+}
+
 void BuildElement(Built& b, const char* name) {
     b.holder = &b.ui.Element("Holder", {360, 640}).gameObject();
     b.element = &b.ui.Element(*b.holder, name, kSize, kPosition).gameObject();
@@ -37,31 +43,54 @@ TEST(TapTarget, FindsTheCentreOfAnElementThatTakesATapNow) {
         std::optional<Vec2> point;
     };
     const Case cases[] = {
-        {"a button", [](Built& b) { b.element->AddComponent<Button>(); }, kCentre},
+        {"a button", [](Built& b) { AddButton(*b.element); }, kCentre},
         {"a view marked to take taps", [](Built& b) { b.element->AddComponent<TapTarget>(); }, kCentre},
         {"found by its tag",
          [](Built& b) {
              b.element->SetName("Other");
              b.element->SetTag("Target");
-             b.element->AddComponent<Button>();
+             AddButton(*b.element);
          },
          kCentre},
         {"an element that takes no tap", [](Built&) {}, std::nullopt},
-        {"a button that is not interactable",
-         [](Built& b) { b.element->AddComponent<Button>().interactable = false; }, std::nullopt},
-        {"a disabled button", [](Built& b) { b.element->AddComponent<Button>().SetEnabled(false); },
+        {"a button whose picture lets the pointer through",
+         [](Built& b) {
+             AddButton(*b.element);
+             b.element->GetComponent<Image>()->raycastTarget = false;
+         },
          std::nullopt},
+        {"a button under a panel drawn over it",
+         [](Built& b) {
+             AddButton(*b.element);
+             b.ui.Element("Panel", {360, 640}).gameObject().AddComponent<Image>();
+         },
+         std::nullopt},
+        {"a marked view under a panel: it reads taps wherever they land",
+         [](Built& b) {
+             b.element->AddComponent<TapTarget>();
+             b.ui.Element("Panel", {360, 640}).gameObject().AddComponent<Image>();
+         },
+         kCentre},
+        {"a button with a label over it",
+         [](Built& b) {
+             AddButton(*b.element);
+             b.ui.Element(*b.element, "Label", {40, 20}).gameObject().AddComponent<Image>();
+         },
+         kCentre},
+        {"a button that is not interactable", [](Built& b) { AddButton(*b.element).interactable = false; },
+         std::nullopt},
+        {"a disabled button", [](Built& b) { AddButton(*b.element).SetEnabled(false); }, std::nullopt},
         {"a disabled marker", [](Built& b) { b.element->AddComponent<TapTarget>().SetEnabled(false); },
          std::nullopt},
         {"an inactive parent",
          [](Built& b) {
-             b.element->AddComponent<Button>();
+             AddButton(*b.element);
              b.holder->SetActive(false);
          },
          std::nullopt},
         {"under a group that is not interactable",
          [](Built& b) {
-             b.element->AddComponent<Button>();
+             AddButton(*b.element);
              b.holder->AddComponent<CanvasGroup>().interactable = false;
          },
          std::nullopt},
@@ -79,19 +108,19 @@ TEST(TapTarget, FindsTheCentreOfAnElementThatTakesATapNow) {
          std::nullopt},
         {"off the screen",
          [](Built& b) {
-             b.element->AddComponent<Button>();
+             AddButton(*b.element);
              b.element->GetComponent<RectTransform>()->SetAnchoredPosition({300, 0});
          },
          std::nullopt},
         {"half off the screen: the visible half",
          [](Built& b) {
-             b.element->AddComponent<Button>();
+             AddButton(*b.element);
              b.element->GetComponent<RectTransform>()->SetAnchoredPosition({180, 0});  // x 330..390
          },
          Vec2{345, 320}},
         {"half outside a mask: the visible half",
          [](Built& b) {
-             b.element->AddComponent<Button>();
+             AddButton(*b.element);
              b.holder->GetComponent<RectTransform>()->SetSizeDelta({100, 100});  // x 130..230
              b.holder->AddComponent<RectMask>();
              b.element->GetComponent<RectTransform>()->SetAnchoredPosition({40, 0});  // x 190..250
@@ -122,9 +151,9 @@ TEST(TapTarget, FindsTheCentreOfAnElementThatTakesATapNow) {
 
 TEST(TapTarget, TheTopmostOfSeveralIsTapped) {
     UiScene ui;
-    ui.Element("Button", kSize, {-100, 0}).gameObject().AddComponent<Button>();
-    ui.Element("Button", kSize, {100, 0}).gameObject().AddComponent<Button>();  // drawn later, on top
-    ui.Element("Button", kSize, {0, 0}).gameObject().AddComponent<Button>().interactable = false;
+    AddButton(ui.Element("Button", kSize, {-100, 0}).gameObject());
+    AddButton(ui.Element("Button", kSize, {100, 0}).gameObject());  // drawn later, on top
+    AddButton(ui.Element("Button", kSize, {0, 0}).gameObject()).interactable = false;
     EXPECT_EQ(FindTapPoint(ui.scene, "Button"), (Vec2{280, 320}));
     EXPECT_EQ(FindTapPoint(ui.scene, "Missing"), std::nullopt);
 }

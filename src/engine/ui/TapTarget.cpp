@@ -7,6 +7,7 @@
 #include "engine/object/Scene.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
+#include "engine/ui/EventSystem.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/UiNode.hpp"
 #include "engine/ui/UiParts.hpp"
@@ -34,17 +35,30 @@ bool Descend(const UiParts& parts, const UiNode& node, Inherited& state) {
     return state.visible.width > 0.0f && state.visible.height > 0.0f;
 }
 
-// The tap-taking component of the object, and the object whose rectangle shows where.
-const GameObject* TapArea(const GameObject& object) {
+// What takes the tap on an object: the object whose rectangle shows where, and
+// whether the tap must reach the object itself (a button is pressed through the
+// pointer, so nothing may cover it; a marked view reads the tap wherever it lands).
+struct TapTaker {
+    const GameObject* area = nullptr;
+    bool mustReach = false;
+};
+
+TapTaker TapTakerOf(const GameObject& object) {
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
         if (const auto* target = dynamic_cast<const TapTarget*>(c.get()))
-            return target->area != nullptr ? &target->area->gameObject() : &object;
+            return {target->area != nullptr ? &target->area->gameObject() : &object, false};
         if (const auto* selectable = dynamic_cast<const Selectable*>(c.get());
             selectable != nullptr && selectable->interactable)
-            return &object;
+            return {&object, true};
     }
-    return nullptr;
+    return {};
+}
+
+bool IsSelfOrAncestor(const GameObject& object, const GameObject* below) {
+    for (const GameObject* o = below; o != nullptr; o = o->parent())
+        if (o == &object) return true;
+    return false;
 }
 
 // The node of `area` from the node of `object`, its ancestor (or itself).
@@ -64,13 +78,16 @@ std::optional<UiNode> NodeBelow(const GameObject& object, const UiNode& node, co
 std::optional<Vec2> PointOn(const GameObject& object, const UiNode& node, const Inherited& state,
                             const Canvas& canvas) {
     if (!state.takesTaps) return std::nullopt;
-    const GameObject* areaObject = TapArea(object);
-    if (areaObject == nullptr) return std::nullopt;
-    const std::optional<UiNode> area = NodeBelow(object, node, *areaObject);
+    const TapTaker taker = TapTakerOf(object);
+    if (taker.area == nullptr) return std::nullopt;
+    const std::optional<UiNode> area = NodeBelow(object, node, *taker.area);
     if (!area) return std::nullopt;
     const Rect shown = IntersectRects(area->WorldRect(), state.visible);
     if (shown.width <= 0.0f || shown.height <= 0.0f) return std::nullopt;
     const Vec2 centre = shown.Center();
+    if (taker.mustReach &&
+        !IsSelfOrAncestor(object, RaycastUi(object.scene(), canvas.CanvasToScreen(centre))))
+        return std::nullopt;
     return Vec2{centre.x, canvas.referenceSize.y - centre.y};
 }
 

@@ -29,7 +29,9 @@ public:
 // CanvasGroup that is fully transparent, not interactable or lets the pointer
 // through, and with part of its rectangle on the screen (inside any masks above
 // it). The point is the centre of that visible part, in canvas units with the
-// origin at the top left, y down (as scripts write them). Empty when there is none.
+// origin at the top left, y down (as scripts write them); a Selectable must be
+// what a press there reaches (nothing drawn over it takes the press). Empty when
+// there is none.
 std::optional<Vec2> FindTapPoint(const Scene& scene, std::string_view name);
 
 // The same test and point for one object, whatever its name.
