@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/TapTarget.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/bubble/FukidashiCR.hpp"
 #include "game/bubble/FukidashiEventReceiver.hpp"
@@ -32,6 +33,7 @@
 #include "game/talk/TalkDataManager.hpp"
 #include "game/views/SoundCR.hpp"
 #include "game/views/UIManager.hpp"
+#include "scene/TalkQuery.hpp"
 #include "scene/UiBuild.hpp"
 #include "scene/WorldFigures.hpp"
 
@@ -95,13 +97,27 @@ public:
         _scene.RunFrame(deltaTime);
         // The preview has no camera moves: a new bubble is in place at once.
         if (_runner->FukidashiNow() != nullptr) _runner->OnCameraMovemeneFinished();
-        _caption->text = Ended() && _talks->GetTalkData(_talkId) ? "End of the talk: tap to play it again"
-                                                                 : _caption->text;
+        const bool ended = Ended() && _talks->GetTalkData(_talkId);
+        if (ended && !_endLogged) tp::Log::Info("Preview: end of the talk \"" + _talkId + "\".");
+        _endLogged = ended;
+        _caption->text = ended ? "End of the talk: tap to play it again" : _caption->text;
     }
 
     void Draw(tp::DrawList& list) override { tp::BuildDrawList(_scene, Target(), list); }
     bool WantsRedraw() const override { return true; }
     void SaveNow() override {}
+    std::optional<tp::Vec2> FindTapTarget(const std::string& name) const override {
+        return tp::FindTapPoint(_scene, name);
+    }
+    TalkSnapshot TalkState() const override {
+        TalkSnapshot state = TalkStateOf(_runner);
+        // Here a break waits for the next tap, wherever it lands.
+        if (_runner->TaihiPages && !state.pageComplete) {
+            state.pageComplete = true;
+            state.tapPoint = tp::kCanvasReferenceSize * 0.5f;
+        }
+        return state;
+    }
 
 private:
     tp::RenderTarget Target() { return {_device->PixelSize(), &_device->Text(), &_sprites}; }
@@ -198,6 +214,7 @@ private:
     tp::Text* _caption = nullptr;
     bool _started = false;
     bool _high = false;
+    bool _endLogged = false;  // once per play
 };
 
 }  // namespace

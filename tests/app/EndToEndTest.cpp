@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -109,6 +110,8 @@ TEST_F(EndToEnd, HelpAndBadOptions) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.find("usage: timeparcel"), std::string::npos);
     EXPECT_NE(out.find("--script FILE"), std::string::npos);
+    EXPECT_NE(out.find("tap @NAME"), std::string::npos);
+    EXPECT_NE(out.find("read-talks"), std::string::npos);
     EXPECT_EQ(Run({"--warp-speed"}), 2);
     EXPECT_NE(err.find("unknown option \"--warp-speed\""), std::string::npos) << err;
 }
@@ -120,6 +123,64 @@ TEST_F(EndToEnd, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.find("Screenshot folder"), std::string::npos) << err;
     EXPECT_TRUE(fs::is_regular_file(dir / "D" / "prefs.sqlite3"));  // the run still saved
+}
+
+// The saved values of a data folder, without the two moments of the last HP and
+// EN step, which follow the real clock.
+std::map<std::string, tp::PrefsStore::Value, std::less<>> SavedValues(const fs::path& data) {
+    auto store = tp::PrefsStore::OpenFile(data / "prefs.sqlite3");
+    auto values = store->Values();
+    values.erase("PrefKey_7");
+    values.erase("PrefKey_8");
+    return values;
+}
+
+TEST_F(EndToEnd, TapByNameFindsTheTapToStartPromptOfAFreshSave) {
+    const fs::path script = WriteScript("tap @TapToStart\nwait 1\nquit\n");
+    ASSERT_EQ(RunScript(script, dir / "shots"), 0) << err;
+    EXPECT_NE((out + err).find("Tap to start: the opening begins here."), std::string::npos) << err;
+}
+
+TEST_F(EndToEnd, ReadTalksReadsAPreviewedTalkToItsEnd) {
+    // The talk's pages are the lines of its source.
+    std::ifstream csv(fs::path(TP_SOURCE_DIR) / "assets/Talk/src/EN/items.csv");
+    int pages = 0;
+    for (std::string line; std::getline(csv, line);) pages += line.rfind("I_Cake_0,", 0) == 0 ? 1 : 0;
+    ASSERT_GT(pages, 1);
+
+    const fs::path script = WriteScript("read-talks\nscreenshot read\nquit\n");
+    ASSERT_EQ(RunScript(script, dir / "shots", {"--preview-talk", "I_Cake_0", "--lang", "en"}), 0) << err;
+    const std::string log = out + err;
+    EXPECT_NE(log.find("Preview: end of the talk \"I_Cake_0\"."), std::string::npos) << log;
+    EXPECT_NE(log.find("Script line 1: read " + std::to_string(pages) + " pages of 1 talk."),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(fs::is_regular_file(dir / "shots" / "read.png"));
+}
+
+TEST_F(EndToEnd, AnElementThatNeverComesStopsTheRunAtItsLineAndSavesNothingOfItsOwn) {
+    const fs::path script = WriteScript("wait 1\ntap @NoSuchThing\nscreenshot never\n");
+    const int status = Run({"--headless", "--data-dir", (dir / "D").string(), "--script", script.string(),
+                            "--screenshot-dir", (dir / "shots").string()});
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(
+        err.find(script.string() + ":2: no element \"NoSuchThing\" took a tap within 30 s of game time"),
+        std::string::npos)
+        << err;
+    EXPECT_FALSE(fs::exists(dir / "shots" / "never.png"));
+
+    // The same time passed without the command.
+    const fs::path plain = dir / "plain.txt";
+    std::ofstream(plain) << "wait 1\nwait 30\n";
+    ASSERT_EQ(Run({"--headless", "--data-dir", (dir / "P").string(), "--script", plain.string(),
+                   "--screenshot-dir", (dir / "shots").string()}),
+              0)
+        << err;
+    if (!fs::exists(dir / "P" / "prefs.sqlite3")) {
+        EXPECT_FALSE(fs::exists(dir / "D" / "prefs.sqlite3"));
+        return;
+    }
+    EXPECT_EQ(SavedValues(dir / "D"), SavedValues(dir / "P"));
 }
 
 // The game as a new player's first second of it.

@@ -113,4 +113,12 @@ TEST_F(FrameLoopTest, AnInterruptEndsTheLoopAndStillSaves) {
     EXPECT_EQ(session.saves, 1);
 }
 
+TEST_F(FrameLoopTest, AScriptThatGivesUpEndsTheLoopWithItsReasonAndStillSaves) {
+    const FrameLoopResult result = Run("wait-for @Nothing\nwait 10");
+    EXPECT_EQ(result.frames, 1800);  // 30 s of game time
+    EXPECT_EQ(result.scriptError.value_or(""),
+              "run.txt:1: no element \"Nothing\" was on screen within 30 s of game time");
+    EXPECT_EQ(session.saves, 1);
+}
+
 }  // namespace

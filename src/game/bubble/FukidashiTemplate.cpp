@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/TapTarget.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/bubble/FukidashiBodyCR.hpp"
 #include "game/bubble/FukidashiCR.hpp"
@@ -170,6 +171,7 @@ FukidashiCR& BuildFukidashi(tp::GameObject& parent) {
     look.Mover = &mover;
     look.Text = &text;
 
+    root.AddComponent<tp::TapTarget>().area = &mover;  // a tap anywhere turns the page; the body shows where
     view.SetAnimator(&tp::CreateViewAnimator(root, ShowAnimation()));
     return view;
 }
