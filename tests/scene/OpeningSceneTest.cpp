@@ -149,7 +149,8 @@ TEST(Opening, TheLastTalkFollowsTheFirstWaterAndSkippingTheWaterTalkEndsTheOpeni
         Opening o;
         o.StartAndTap();
         o.WatchHimAppear();
-        TalkDataPtr water = o.run.session->Objects().controller->Param.TalkDataManager->GetTalkData("I_Water_0");
+        TalkDataPtr water =
+            o.run.session->Objects().controller->Param.TalkDataManager->GetTalkData("I_Water_0");
         ASSERT_TRUE(water);
         scene_test::Runner(o.run).Talk(water);
         o.run.Run(0.5f);
@@ -207,8 +208,8 @@ TEST(Visit, TheTalkKnowsHowLongThePlayerWasAway) {
         const char* talk;
     };
     const Case cases[] = {
-        {2 * 86400.0, {}, "T_Random06"},   // two days: the long-absence talk
-        {100.0, {0, 0}, "T_Random03"},     // back so soon
+        {2 * 86400.0, {}, "T_Random06"},  // two days: the long-absence talk
+        {100.0, {0, 0}, "T_Random03"},    // back so soon
         {100.0, {0, 1}, "T_Random04"},
         {100.0, {0, 2}, "T_Random05"},
     };
@@ -218,8 +219,9 @@ TEST(Visit, TheTalkKnowsHowLongThePlayerWasAway) {
         EXPECT_EQ(TalkId(r.run), c.talk) << c.secondsAway;
         EXPECT_TRUE(scene_test::TalkRunning(r.run)) << c.secondsAway;
         // The time check still ran first: the stored HP time is now.
-        EXPECT_LT(r.run.session->Objects().data->Now().SecondsSince(r.run.session->Objects().data->GetTimeHP()),
-                  60.0);
+        EXPECT_LT(
+            r.run.session->Objects().data->Now().SecondsSince(r.run.session->Objects().data->GetTimeHP()),
+            60.0);
         // Before the talk ends, the main screen waits.
         EXPECT_FALSE(Has(r.run.Showing(), UIType::MainGuages)) << c.secondsAway;
         scene_test::FinishVisitTalk(r.run);

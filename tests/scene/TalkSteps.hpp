@@ -28,7 +28,8 @@ inline std::string TalkId(SceneRun& run) {
 inline bool TalkRunning(SceneRun& run) {
     if (Runner(run).TaihiPages) return true;
     for (const auto& weak : Runner(run).ListFukidashi())
-        if (FukidashiCR* bubble = weak.Get(); bubble != nullptr && bubble->gameObject().activeSelf() && bubble->Show())
+        if (FukidashiCR* bubble = weak.Get();
+            bubble != nullptr && bubble->gameObject().activeSelf() && bubble->Show())
             return true;
     return false;
 }
@@ -88,7 +89,8 @@ inline void AddStandInViews(SceneRun& run) {
     if (missing(UIType::Title)) prefabs.push_back(detail::StandIn<detail::StandInTitle>(UIType::Title, 1.0f));
     if (missing(UIType::ButtonSkip)) prefabs.push_back(detail::StandIn<ButtonSkipCR>(UIType::ButtonSkip));
     if (missing(UIType::MenuOpen)) prefabs.push_back(detail::StandIn<UIBase>(UIType::MenuOpen));
-    if (missing(UIType::ScrollView)) prefabs.push_back(detail::StandIn<ScrollViewController>(UIType::ScrollView));
+    if (missing(UIType::ScrollView))
+        prefabs.push_back(detail::StandIn<ScrollViewController>(UIType::ScrollView));
 }
 
 }  // namespace scene_test

@@ -88,9 +88,11 @@ void GameController::OpeningStart() {
 
 void GameController::VisitTalk(double secondsAway) {
     if (Param.UIManager != nullptr) Param.UIManager->ShowUI(UIType::ButtonSkip);
-    TalkDataPtr talk =
-        Param.TalkDataDistributer != nullptr ? Param.TalkDataDistributer->GetRandomTalk(secondsAway) : nullptr;
-    PlayTalk(Param.FukidashiManager, talk, {TalkAction::Bind<&GameController::ShowMainUIs>(this)}, "visit talk");
+    TalkDataPtr talk = Param.TalkDataDistributer != nullptr
+                           ? Param.TalkDataDistributer->GetRandomTalk(secondsAway)
+                           : nullptr;
+    PlayTalk(Param.FukidashiManager, talk, {TalkAction::Bind<&GameController::ShowMainUIs>(this)},
+             "visit talk");
 }
 
 void GameController::ShowMainUIs() {
@@ -118,8 +120,10 @@ void GameController::RandomTalk() {
         Param.UIManager->HideAllUI();
         Param.UIManager->ShowUI(UIType::ButtonSkip);
     }
-    TalkDataPtr talk = Param.TalkDataDistributer != nullptr ? Param.TalkDataDistributer->GetRandomTalk() : nullptr;
-    PlayTalk(Param.FukidashiManager, talk, {TalkAction::Bind<&GameController::ShowMainUIs>(this)}, "random talk");
+    TalkDataPtr talk =
+        Param.TalkDataDistributer != nullptr ? Param.TalkDataDistributer->GetRandomTalk() : nullptr;
+    PlayTalk(Param.FukidashiManager, talk, {TalkAction::Bind<&GameController::ShowMainUIs>(this)},
+             "random talk");
 }
 
 void GameController::TestEnding() {

@@ -38,8 +38,8 @@ constexpr ColorRow kColorTable[] = {
 void ChangeColor::CreateDicData() {
     _DicDatas.clear();
     for (const ColorRow& row : kColorTable)
-        _DicDatas.emplace(row.type,
-                          SisonColorData(_ImagesHead[row.image], _ImagesBody[row.image], row.color, row.nameId));
+        _DicDatas.emplace(
+            row.type, SisonColorData(_ImagesHead[row.image], _ImagesBody[row.image], row.color, row.nameId));
 }
 
 const std::map<SisonColorType, SisonColorData>& ChangeColor::DicDatas() {
@@ -51,7 +51,8 @@ const SisonColorData& ChangeColor::Data(SisonColorType cType) {
     const auto& table = DicDatas();
     auto it = table.find(cType);
     if (it != table.end()) return it->second;
-    tp::Log::Warning("ChangeColor: no colour " + std::to_string(ToInt(cType)) + "; the descendant stays blue.");
+    tp::Log::Warning("ChangeColor: no colour " + std::to_string(ToInt(cType)) +
+                     "; the descendant stays blue.");
     return table.at(SisonColorType::Blue);
 }
 
