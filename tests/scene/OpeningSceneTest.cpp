@@ -264,3 +264,34 @@ TEST(Visit, AColourOutsideTheTableKeepsHimBlue) {
 }
 
 }  // namespace
+
+// A talk set that cannot be read leaves him silent, never the player stuck.
+TEST(MissingTalks, TheOpeningAndTheVisitGoOnWithoutTheirTalks) {
+    {
+        Opening o;
+        o.run.Start();
+        o.run.session->Objects().controller->Param.TalkDataManager->EnJson = nullptr;
+        scene_test::AddStandInViews(o.run);
+        tp::LogCapture log;
+        o.run.Run(1.0f);
+        o.run.Tap();
+        o.run.Run(5.0f);  // he appears, the title comes and goes
+        EXPECT_GE(log.Count(tp::LogLevel::Warning, "T_Opening01"), 1);
+        EXPECT_GE(log.Count(tp::LogLevel::Warning, "T_Opening02"), 1);
+        EXPECT_EQ(o.run.mixer.CountPlays("Sounds/Opening"), 1);
+        ASSERT_NE(o.ItemList(), nullptr);
+        EXPECT_TRUE(o.ItemList()->EnableWatarOnly());
+    }
+    {
+        SceneRun run;
+        scene_test::PrepareReturningSave(run, 1500, 0, 10000, 0, 0);
+        run.Start();
+        run.session->Objects().controller->Param.TalkDataManager->EnJson = nullptr;
+        scene_test::AddStandInViews(run);
+        tp::LogCapture log;
+        run.Run(0.5f);
+        EXPECT_GE(log.Count(tp::LogLevel::Warning, "visit talk"), 1);
+        EXPECT_TRUE(Has(run.Showing(), UIType::MainGuages));
+        EXPECT_FALSE(Has(run.Showing(), UIType::ButtonSkip));
+    }
+}
