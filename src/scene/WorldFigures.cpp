@@ -64,7 +64,8 @@ std::shared_ptr<tp::AnimatorController> FigureController(const std::vector<std::
 
 // The descendant materialises out of the machine's signal: he flickers in while a
 // tall thin streak settles into his shape, then the finish event hands over to the talk.
-std::shared_ptr<tp::AnimatorController> SisonController(const std::vector<std::string>& parts) {
+// `soles`: how far below his position his feet are.
+std::shared_ptr<tp::AnimatorController> SisonController(const std::vector<std::string>& parts, float soles) {
     constexpr float kAppearSeconds = 1.5f;
     auto hidden = std::make_shared<tp::AnimationClip>();
     hidden->name = "Hidden";
@@ -93,12 +94,14 @@ std::shared_ptr<tp::AnimatorController> SisonController(const std::vector<std::s
         still->Add(tp::AnimProperty::ScaleX, {{0.0f, 1.0f}});
         still->Add(tp::AnimProperty::ScaleY, {{0.0f, 1.0f}});
     }
-    appear->Add(tp::AnimProperty::ScaleY, {{0.0f, 1.8f, tp::Ease::Out},
-                                           {0.5f, 0.82f, tp::Ease::InOut},
-                                           {0.8f, 1.1f, tp::Ease::InOut},
-                                           {1.05f, 0.96f, tp::Ease::InOut},
-                                           {1.3f, 1.02f, tp::Ease::InOut},
-                                           {kAppearSeconds, 1.0f}});
+    const std::vector<tp::FloatKey> stretch = {
+        {0.0f, 1.8f, tp::Ease::Out},     {0.5f, 0.82f, tp::Ease::InOut}, {0.8f, 1.1f, tp::Ease::InOut},
+        {1.05f, 0.96f, tp::Ease::InOut}, {1.3f, 1.02f, tp::Ease::InOut}, {kAppearSeconds, 1.0f}};
+    appear->Add(tp::AnimProperty::ScaleY, stretch);
+    // The stretch stands on his soles, not on his middle.
+    std::vector<tp::FloatKey> lift = stretch;
+    for (tp::FloatKey& key : lift) key.value = (key.value - 1.0f) * soles;
+    appear->Add(tp::AnimProperty::OffsetY, lift);
     appear->Add(tp::AnimProperty::ScaleX, {{0.0f, 0.3f, tp::Ease::Out},
                                            {0.5f, 1.12f, tp::Ease::InOut},
                                            {0.8f, 0.94f, tp::Ease::InOut},
@@ -187,7 +190,7 @@ SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {
     down.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_DOWN);
     down.transform().localPosition = {0.0f, drawn ? -0.8f : -1.05f, 0.0f};
     auto& animator = root.AddComponent<tp::Animator>();
-    animator.SetController(SisonController(parts));
+    animator.SetController(SisonController(parts, drawn ? 0.825f : 1.05f));
     sison.SetAnimator(&animator);
     return sison;
 }
