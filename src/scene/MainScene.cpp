@@ -127,7 +127,9 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     ending._BG_Img->size = {5.625f, 10.0f};
     ending._BG_Img->sortingOrder = 20;
 
-    o.controller = &scene.CreateObject("GameController").AddComponent<GameController>();
+    tp::GameObject& controllerObject = scene.CreateObject("GameController");
+    o.controller = config.addController ? &config.addController(controllerObject)
+                                        : &controllerObject.AddComponent<GameController>();
     MainSceneParam& param = o.controller->Param;
     param.Canvas = o.canvas;
     param.UIManager = o.ui;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/Script.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -118,11 +118,9 @@ TEST(ScriptLoad, AMissingFileIsAnErrorNamingIt) {
 }
 
 TEST(ScriptLoad, ReadsAFile) {
-    const auto file =
-        std::filesystem::temp_directory_path() / ("tp-script-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(file) << "wait 1\nquit\n";
+    tp::test::TempFolder folder;
+    const auto file = folder.Write("run.txt", "wait 1\nquit\n");
     auto result = LoadScript(file);
-    std::filesystem::remove(file);
     ASSERT_TRUE(std::holds_alternative<Script>(result));
     EXPECT_EQ(std::get<Script>(result).commands.size(), 2u);
     EXPECT_EQ(std::get<Script>(result).file, file.string());

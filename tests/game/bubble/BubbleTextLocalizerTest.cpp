@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/sys/Log.hpp"
-#include "game/GameFixture.hpp"
 #include "game/bubble/BubbleScene.hpp"
 #include "game/bubble/FukidashiChaserCR.hpp"
 #include "game/localize/TextAssetReferer.hpp"
 #include "game/localize/TextLocalizer.hpp"
+#include "support/GameFixture.hpp"
 
 namespace bubble_test {
 namespace {

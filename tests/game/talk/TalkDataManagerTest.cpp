@@ -2,7 +2,7 @@
 
 #include "engine/sys/Log.hpp"
 #include "game/talk/TalkDataManager.hpp"
-#include "game/talk/TalkSetFixtures.hpp"
+#include "support/TalkSetFixtures.hpp"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "GameFixture.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/sys/Log.hpp"
@@ -13,6 +12,7 @@
 #include "game/localize/TextAssetReferer.hpp"
 #include "game/localize/TextDataSet.hpp"
 #include "game/localize/TextDataSetSerializer.hpp"
+#include "support/GameFixture.hpp"
 
 namespace {
 

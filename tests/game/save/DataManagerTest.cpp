@@ -7,9 +7,9 @@
 #include <string>
 #include <variant>
 
-#include "../engine/TempFolder.hpp"
-#include "GameFixture.hpp"
 #include "engine/sys/Log.hpp"
+#include "support/GameFixture.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
