@@ -79,7 +79,7 @@ TEST(Opening, TheDescendantAppearsSpeaksTheTitleShowsAndTheWaterIsOffered) {
     EXPECT_EQ(o.run.mixer.CountPlays("Sounds/Opening"), 1);
 
     // The title goes by itself, and the second talk begins.
-    o.run.Run(2.0f);
+    scene_test::WaitForTitleToGo(o.run);
     EXPECT_FALSE(Has(o.run.Showing(), UIType::Title));
     EXPECT_EQ(TalkId(o.run), "T_Opening02");
     EXPECT_TRUE(Has(o.run.Showing(), UIType::ButtonSkip));
@@ -110,7 +110,7 @@ TEST(Opening, SkippingEitherOpeningTalkGoesStraightToTheWaterOnlyScreen) {
         o.WatchHimAppear();
         if (std::string(skipped) == "T_Opening02") {
             scene_test::TapThroughTalk(o.run, "T_Opening01");
-            o.run.Run(2.5f);
+            scene_test::WaitForTitleToGo(o.run);
         }
         ASSERT_EQ(TalkId(o.run), skipped);
         o.run.Run(0.5f);  // into the talk's first page
@@ -275,7 +275,8 @@ TEST(MissingTalks, TheOpeningAndTheVisitGoOnWithoutTheirTalks) {
         tp::LogCapture log;
         o.run.Run(1.0f);
         o.run.Tap();
-        o.run.Run(5.0f);  // he appears, the title comes and goes
+        o.WatchHimAppear();
+        scene_test::WaitForTitleToGo(o.run);
         EXPECT_GE(log.Count(tp::LogLevel::Warning, "T_Opening01"), 1);
         EXPECT_GE(log.Count(tp::LogLevel::Warning, "T_Opening02"), 1);
         EXPECT_EQ(o.run.mixer.CountPlays("Sounds/Opening"), 1);

@@ -52,7 +52,7 @@ TEST(TalkSignals, ABubbleSettlesTheFrameAfterItStartsAndATitleBreakWaitsForTheTi
     EXPECT_NE(run.Shown<UIBase>(UIType::Title), nullptr);
     EXPECT_EQ(ShownText(run), "");
 
-    run.Run(2.0f);  // the title has come and gone by itself
+    scene_test::WaitForTitleToGo(run);
     EXPECT_EQ(run.Shown<UIBase>(UIType::Title), nullptr);
     EXPECT_FALSE(Runner(run).TaihiPages);
     EXPECT_EQ(ShownText(run), "After the title.");

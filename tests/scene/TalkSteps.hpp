@@ -43,6 +43,13 @@ inline void TapThroughTalk(SceneRun& run, const std::string& id, int maxTaps = 2
     }
 }
 
+// Frames until the title has come and gone by itself (at most `maxSeconds`).
+inline void WaitForTitleToGo(SceneRun& run, float maxSeconds = 10.0f) {
+    run.Run(0.1f);
+    for (float t = 0.0f; t < maxSeconds && run.UI().IsExistActive(UIType::Title); t += 0.1f) run.Run(0.1f);
+    run.Run(0.2f);
+}
+
 // The visit talk of a returning player, read to its end: the main screen follows.
 inline void FinishVisitTalk(SceneRun& run) {
     run.Run(0.2f);
