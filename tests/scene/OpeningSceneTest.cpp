@@ -246,6 +246,10 @@ TEST(Visit, AReturningPlayerSeesHimAtOnceInHisStoredColour) {
     EXPECT_EQ(sison.SisonHead->sprite, "Images/Sison/Head_Red");
     EXPECT_EQ(sison.SisonBody->sprite, "Images/Sison/Body_Red");
     EXPECT_TRUE(sison.GetAnimator()->IsInState("Visible"));
+    // And he can be taken away at once (an ending does it).
+    sison.Invisible();
+    run.Frame();
+    EXPECT_TRUE(sison.GetAnimator()->IsInState("Hidden"));
 }
 
 TEST(Visit, AColourOutsideTheTableKeepsHimBlue) {
