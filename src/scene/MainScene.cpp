@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/bubble/FukidashiEventReceiver.hpp"
 #include "game/bubble/FukidashiManager.hpp"
+#include "game/bubble/FukidashiSignalCR.hpp"
 #include "game/bubble/FukidashiTemplate.hpp"
 #include "game/core/BGMahineCR.hpp"
 #include "game/core/SisonCR.hpp"
@@ -78,6 +79,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     BuildBackground(scene, art);
     o.machine = &BuildTimeMachine(scene, art);
     o.sison = &BuildSison(scene, art);
+    ChangeColor& colors = BuildChangeColor(scene, art);
 
     o.canvas = &tp::CreateCanvas(scene, "Canvas");
     o.safeArea = &ui::Fill(o.canvas->gameObject(), "SafeArea");
@@ -112,6 +114,9 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     auto& events = scene.CreateObject("FukidashiEventReceiver").AddComponent<FukidashiEventReceiver>();
     auto& runner = scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
     runner.PrefabFukidashi_Normal = BuildFukidashi;
+    // A page with the title event holds its talk until the title has come and gone.
+    runner.EventTypes_Break = {FukidashiEventType::EV_ViewTitle};
+    scene.CreateObject("FukidashiSignalCR").AddComponent<FukidashiSignalCR>().FukidashiManager = &runner;
     auto& combos = scene.CreateObject("ComboEventChecker").AddComponent<ComboEventChecker>();
 
     // The ending picture sits over the station, hidden until an ending plays.
@@ -142,7 +147,8 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     param.FukidashiEventReceiver = &events;
     param.ComboEventChecker = &combos;
     param.EndingSceneController = &ending;
-    // Still to come with their own issues: ChangeColor, ItemsCR and the advertising,
+    param.ChangeColor = &colors;
+    // Still to come with their own issues: ItemsCR and the advertising,
     // review and consent controllers.
     CheckSceneWiring(param);
     return o;
