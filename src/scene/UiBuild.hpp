@@ -64,7 +64,7 @@ inline constexpr tp::Color GaugeHP = tp::Color::FromHex(0xD9604C);
 inline constexpr tp::Color GaugeEXP = tp::Color::FromHex(0xF0B860);
 inline constexpr tp::Color GaugeEN = tp::Color::FromHex(0x5FB8A8);
 inline constexpr tp::Color GaugeENLow = tp::Color::FromHex(0xC9573A);
-inline constexpr int Small = 13;  // labels
+inline constexpr int Small = 14;  // labels: the smallest a phone player reads with ease
 inline constexpr int Body = 16;   // messages and numbers
 inline constexpr int Large = 20;
 }  // namespace style

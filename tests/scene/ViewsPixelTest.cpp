@@ -162,6 +162,7 @@ TEST_F(Pixels, TheViewsOfPlay) {
         run.UI().HideAllUI();
         run.UI().ShowUI(UIType::ButtonSkip);
         run.UI().ShowUI(UIType::TextTransport);
+        run.UI().ShowUI(UIType::ButtonReward);
         run.Run(0.6f);
         Present(run, ("skip_transport" + tag).c_str());
         EXPECT_TRUE(run.Drawn(language == 22 ? "スキップ" : "Skip"));
