@@ -30,7 +30,6 @@ tp::Vec2 CellCentre(int index) {
     return {14.0f + 36.0f + 78.0f * static_cast<float>(column),
             481.0f + 36.0f + 78.0f * static_cast<float>(row)};
 }
-constexpr tp::Vec2 kListMiddle{167.0f, 556.0f};
 
 class ItemList : public ::testing::Test {
 protected:
@@ -175,8 +174,8 @@ TEST_F(ItemList, DragAndWheelScrollTheListAndTheThumbFollows) {
     EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.0f);
     EXPECT_FLOAT_EQ(ThumbY(list), 0.0f);
 
-    // Rolled towards the player: down the list, to its end.
-    PointerAt(kListMiddle);
+    // Rolled towards the player over a cell: down the list, to its end.
+    PointerAt(CellCentre(1));
     run.input.scrollDelta = {0.0f, -20.0f};
     run.Frame();
     run.Frame();
