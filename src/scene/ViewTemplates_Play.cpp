@@ -121,7 +121,7 @@ UIBase& BuildTextError(tp::GameObject& parent, const ui::ArtBook& art) {
     view.UIType = UIType::TextError;
     view.SafeArea = false;
     // A little larger than the screen, so the jitter never shows an edge.
-    ui::AddImage(ui::Fill(go, "Noise", -12.0f), art.Pick("Images/UI/Noise"), tp::Color{1, 1, 1, 0.5f});
+    ui::AddImage(ui::Fill(go, "Noise", -12.0f), art.Pick("Images/UI/Noise"), tp::Color{1, 1, 1, 0.7f});
     tp::RectTransform& banner = ui::Centred(go, "Banner", {0.5f, 0.5f}, {320.0f, 72.0f}, {0.0f, 40.0f});
     ui::AddImage(banner, art.Pick("Images/UI/BannerError", "Images/UI/Panel"), tp::Color::White());
     ui::Localize(ui::AddText(ui::At(banner.gameObject(), "Label", 10.0f, 15.0f, 300.0f, 42.0f),
@@ -133,13 +133,13 @@ UIBase& BuildTextError(tp::GameObject& parent, const ui::ArtBook& art) {
     auto glitch = std::make_shared<tp::AnimationClip>();
     glitch->name = "Glitch";
     glitch->Add(tp::AnimProperty::Alpha,
-                {{0.0f, 0.55f, tp::Ease::Step},
-                 {0.08f, 0.25f, tp::Ease::Step},
-                 {0.14f, 0.7f, tp::Ease::Step},
-                 {0.26f, 0.35f, tp::Ease::Step},
-                 {0.34f, 0.6f, tp::Ease::Step},
-                 {0.5f, 0.3f, tp::Ease::Step},
-                 {0.6f, 0.55f}},
+                {{0.0f, 0.7f, tp::Ease::Step},
+                 {0.08f, 0.4f, tp::Ease::Step},
+                 {0.14f, 0.85f, tp::Ease::Step},
+                 {0.26f, 0.5f, tp::Ease::Step},
+                 {0.34f, 0.75f, tp::Ease::Step},
+                 {0.5f, 0.45f, tp::Ease::Step},
+                 {0.6f, 0.7f}},
                 "Noise");
     glitch->Add(tp::AnimProperty::OffsetX,
                 {{0.0f, 0.0f, tp::Ease::Step},
