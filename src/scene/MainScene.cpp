@@ -13,6 +13,7 @@
 #include "game/bubble/FukidashiManager.hpp"
 #include "game/bubble/FukidashiTemplate.hpp"
 #include "game/core/BGMahineCR.hpp"
+#include "game/core/ItemsCR.hpp"
 #include "game/core/SisonCR.hpp"
 #include "game/core/UpdateManager.hpp"
 #include "game/ending/ComboEventChecker.hpp"
@@ -28,6 +29,7 @@
 #include "game/views/SetCanvasBounds.hpp"
 #include "game/views/SoundCR.hpp"
 #include "game/views/UIManager.hpp"
+#include "scene/ItemFigure.hpp"
 #include "scene/UiBuild.hpp"
 #include "scene/ViewTemplates.hpp"
 #include "scene/WorldFigures.hpp"
@@ -76,6 +78,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
 
     BuildBackground(scene, art);
     o.machine = &BuildTimeMachine(scene, art);
+    ItemsCR& items = BuildItems(scene, art, *o.machine);
     o.sison = &BuildSison(scene, art);
 
     o.canvas = &tp::CreateCanvas(scene, "Canvas");
@@ -112,6 +115,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     auto& runner = scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
     runner.PrefabFukidashi_Normal = CreateFukidashi;
     auto& combos = scene.CreateObject("ComboEventChecker").AddComponent<ComboEventChecker>();
+    combos.Disturbance = &BuildDisturbance(cameraObject);
 
     // The ending picture sits over the station, hidden until an ending plays.
     tp::GameObject& endingObject = scene.CreateObject("EndingSceneController");
@@ -139,7 +143,8 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     param.FukidashiEventReceiver = &events;
     param.ComboEventChecker = &combos;
     param.EndingSceneController = &ending;
-    // Still to come with their own issues: ChangeColor, ItemsCR and the advertising,
+    param.Items = &items;
+    // Still to come with their own issues: ChangeColor and the advertising,
     // review and consent controllers.
     return o;
 }

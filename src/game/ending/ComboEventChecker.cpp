@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include <string>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/object/Scene.hpp"
 #include "engine/sys/Log.hpp"
+#include "game/bubble/FukidashiManager.hpp"
 #include "game/core/MainSceneParam.hpp"
+#include "game/flow/GameController.hpp"
 #include "game/save/DataManager.hpp"
+#include "game/talk/TalkDataManager.hpp"
+#include "game/views/SoundCR.hpp"
+#include "game/views/UIManager.hpp"
 
 using enum ItemType;
 
@@ -16,6 +25,9 @@ DataManager* SaveData(const ComboEventChecker& checker) {
     if (data == nullptr) tp::Log::Error("ComboEventChecker: no DataManager in the scene.");
     return data;
 }
+
+// The identity of the flag-raising finish callback.
+char kRaiseFlag = 0;
 
 }  // namespace
 
@@ -65,6 +77,41 @@ std::optional<TalkAction> ComboEventChecker::CheckF_Common(std::vector<ItemType>
     return resultAction;
 }
 
-void ComboEventChecker::StartCommon(FlagType /*flag*/) {}
+void ComboEventChecker::StartCommon(FlagType flag) {
+    ::UIManager* ui = UIManager();
+    if (ui != nullptr) {
+        ui->ShowUI(UIType::TextError);
+        ui->ShowUI(UIType::ButtonSkip);
+    }
+    if (Disturbance != nullptr) Disturbance->SetTrigger("Shake");
+    SE(SoundType::Noize);
 
-void ComboEventChecker::StopEffect() {}
+    const MainSceneParam& param = Param();
+    const std::string id(EnumName(flag));
+    TalkDataPtr talk = param.TalkDataManager != nullptr ? param.TalkDataManager->GetTalkData(id) : nullptr;
+    GameController* controller = GameController::Instance(scene());
+    DataManager* data = param.DataManager;
+    // The flag is written before the send's settling saves, so the save holds it;
+    // the runner records it again when the talk ends.
+    const TalkAction raiseFlag(this, &kRaiseFlag, [data, flag] {
+        if (data != nullptr) data->SetEventFragUnlock(flag, true);
+    });
+    const std::vector<TalkAction> finish{
+        TalkAction::Bind<&ComboEventChecker::StopEffect>(this), raiseFlag,
+        TalkAction::Bind<&GameController::OnItemSendTalkFinished>(controller)};
+    FukidashiManager* runner = param.FukidashiManager;
+    if (talk == nullptr || talk->ListPages->empty() || runner == nullptr) {
+        tp::Log::Warning("Combination talk " + id + " is missing; the flag is raised and the send settles.");
+        for (const TalkAction& action : finish) action();
+        return;
+    }
+    talk->AddFlag(flag);
+    for (const TalkAction& action : finish) talk->AddTalkFinishEvent(action);
+    runner->Talk(talk);
+}
+
+void ComboEventChecker::StopEffect() {
+    if (::UIManager* ui = UIManager()) ui->HideUI(UIType::TextError);
+    if (Disturbance != nullptr) Disturbance->SetTrigger("Calm");
+    if (SoundCR* sound = SoundCR::Instance(scene())) sound->StopBGM(1);
+}
