@@ -56,7 +56,8 @@ Clip IdleClip() {
     Clip clip = NewClip("Idle");
     for (const char* part : {"PadGlow", "Beam", "SendItem", "Halo", "Flash", "ReceiveItem"})
         clip->Add(AnimProperty::Alpha, {{0.0f, 0.0f}}, part);
-    for (size_t i = 0; i < std::size(kLamps); ++i) clip->Add(AnimProperty::Alpha, {{0.0f, 0.0f}}, LampName(i));
+    for (size_t i = 0; i < std::size(kLamps); ++i)
+        clip->Add(AnimProperty::Alpha, {{0.0f, 0.0f}}, LampName(i));
     return clip;
 }
 
@@ -66,7 +67,8 @@ Clip SendClip() {
     clip->AddEvent(0.0f, "OnSendAnimationStarted");
     clip->AddEvent(0.05f, "SE_Put");
     // The pad lights, the lamps blink one after another as the machine winds up.
-    clip->Add(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.4f, 1.0f}, {2.0f, 1.0f}, {kSendSeconds, 0.5f}}, "PadGlow");
+    clip->Add(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.4f, 1.0f}, {2.0f, 1.0f}, {kSendSeconds, 0.5f}},
+              "PadGlow");
     for (size_t i = 0; i < std::size(kLamps); ++i) {
         const float d = 0.1f * static_cast<float>(i);
         clip->Add(AnimProperty::Alpha,
@@ -81,16 +83,17 @@ Clip SendClip() {
     // The item pops onto the pad, floats up in the beam, wobbles, then is drawn
     // thin and long and vanishes upward.
     clip->Add(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.2f, 1.0f}, {1.5f, 1.0f}, {1.8f, 0.0f}}, "SendItem");
-    clip->Add(AnimProperty::ScaleX, {{0.0f, 0.2f, Ease::Out}, {0.3f, 1.0f}, {1.45f, 1.0f, Ease::In}, {1.8f, 0.08f}},
-              "SendItem");
-    clip->Add(AnimProperty::ScaleY, {{0.0f, 0.2f, Ease::Out}, {0.3f, 1.0f}, {1.45f, 1.0f, Ease::In}, {1.8f, 1.8f}},
-              "SendItem");
+    clip->Add(AnimProperty::ScaleX,
+              {{0.0f, 0.2f, Ease::Out}, {0.3f, 1.0f}, {1.45f, 1.0f, Ease::In}, {1.8f, 0.08f}}, "SendItem");
+    clip->Add(AnimProperty::ScaleY,
+              {{0.0f, 0.2f, Ease::Out}, {0.3f, 1.0f}, {1.45f, 1.0f, Ease::In}, {1.8f, 1.8f}}, "SendItem");
     const std::vector<tp::FloatKey> rise{
         {0.0f, -0.05f, Ease::Out}, {0.3f, 0.0f, Ease::InOut}, {0.95f, 0.35f, Ease::In}, {1.8f, 1.6f}};
     clip->Add(AnimProperty::OffsetY, rise, "SendItem");
-    clip->Add(AnimProperty::RotationZ,
-              {{0.3f, 0.0f, Ease::InOut}, {0.6f, -6.0f, Ease::InOut}, {0.9f, 5.0f, Ease::InOut}, {1.2f, 0.0f}},
-              "SendItem");
+    clip->Add(
+        AnimProperty::RotationZ,
+        {{0.3f, 0.0f, Ease::InOut}, {0.6f, -6.0f, Ease::InOut}, {0.9f, 5.0f, Ease::InOut}, {1.2f, 0.0f}},
+        "SendItem");
     clip->Add(AnimProperty::Alpha, {{0.6f, 0.0f}, {1.0f, 0.9f}, {1.6f, 1.0f}, {1.85f, 0.0f}}, "Halo");
     clip->Add(AnimProperty::Scale, {{0.6f, 0.6f}, {1.5f, 1.4f}, {1.85f, 0.4f}}, "Halo");
     clip->Add(AnimProperty::OffsetY, rise, "Halo");
@@ -99,7 +102,8 @@ Clip SendClip() {
     clip->Add(AnimProperty::ScaleX,
               {{0.35f, 0.15f, Ease::Out}, {0.8f, 1.0f}, {1.7f, 1.0f, Ease::In}, {2.2f, 0.05f}}, "Beam");
     clip->Add(AnimProperty::Alpha, {{1.7f, 0.0f}, {1.78f, 1.0f}, {2.2f, 0.0f}}, "Flash");
-    clip->Add(AnimProperty::Scale, {{1.7f, 0.3f, Ease::Out}, {1.78f, 1.2f, Ease::Out}, {2.2f, 4.0f}}, "Flash");
+    clip->Add(AnimProperty::Scale, {{1.7f, 0.3f, Ease::Out}, {1.78f, 1.2f, Ease::Out}, {2.2f, 4.0f}},
+              "Flash");
     clip->AddEvent(kSendSeconds, "OnSendAnimationFinished");
     return clip;
 }
@@ -109,7 +113,8 @@ Clip AwayClip() {
     Clip clip = IdleClip();
     clip->name = "Away";
     clip->Add(AnimProperty::Alpha, {{0.0f, 0.5f}}, "PadGlow");
-    for (size_t i = 0; i < std::size(kLamps); ++i) clip->Add(AnimProperty::Alpha, {{0.0f, 0.6f}}, LampName(i));
+    for (size_t i = 0; i < std::size(kLamps); ++i)
+        clip->Add(AnimProperty::Alpha, {{0.0f, 0.6f}}, LampName(i));
     return clip;
 }
 
@@ -125,7 +130,8 @@ Clip ReceiveClip() {
     clip->Add(AnimProperty::Scale, {{0.0f, 0.7f}, {kReceiveSeconds, 0.35f}}, "ReceiveItem");
     clip->Add(AnimProperty::Alpha, {{0.0f, 0.4f}, {0.6f, 0.0f}}, "Beam");
     clip->Add(AnimProperty::ScaleX, {{0.0f, 0.3f}, {0.6f, 0.05f}}, "Beam");
-    for (const char* part : {"SendItem", "Halo", "Flash"}) clip->Add(AnimProperty::Alpha, {{0.0f, 0.0f}}, part);
+    for (const char* part : {"SendItem", "Halo", "Flash"})
+        clip->Add(AnimProperty::Alpha, {{0.0f, 0.0f}}, part);
     clip->AddEvent(kReceiveSeconds, "OnReceiveAnimationFinished");
     return clip;
 }
@@ -153,7 +159,8 @@ ItemsCR& BuildItems(tp::Scene& scene, const ui::ArtBook& art, const BGMahineCR& 
     root.transform().localPosition = machine.gameObject().transform().localPosition;
     const std::string light = art.Pick("Images/Machine/Light", "Images/Shapes/Circle");
     const tp::Color warm = tp::Color::FromHex(0xF7D891);
-    Sprite(root, "PadGlow", {0.0f, 0.0f}, {2.2f, 0.9f}, art.Pick("Images/Machine/PlatformGlow", "Images/Shapes/Ring"),
+    Sprite(root, "PadGlow", {0.0f, 0.0f}, {2.2f, 0.9f},
+           art.Pick("Images/Machine/PlatformGlow", "Images/Shapes/Ring"),
            art.Has("Images/Machine/PlatformGlow") ? tp::Color::White() : tp::Color::FromHex(0x9FE3D4), 1);
     for (size_t i = 0; i < std::size(kLamps); ++i)
         Sprite(root, LampName(i), kLamps[i], {0.26f, 0.26f}, light, tp::Color::White(), 2);
@@ -164,7 +171,8 @@ ItemsCR& BuildItems(tp::Scene& scene, const ui::ArtBook& art, const BGMahineCR& 
     Sprite(root, "Halo", kItemRest, {1.0f, 1.0f}, light, warm, 4);
     auto& items = root.AddComponent<ItemsCR>();
     items.SendItem = &Sprite(root, "SendItem", kItemRest, {kItemSize, kItemSize}, "", tp::Color::White(), 5);
-    items.ReceiveItem = &Sprite(root, "ReceiveItem", kItemRest, {kItemSize, kItemSize}, "", tp::Color::White(), 5);
+    items.ReceiveItem =
+        &Sprite(root, "ReceiveItem", kItemRest, {kItemSize, kItemSize}, "", tp::Color::White(), 5);
     Sprite(root, "Flash", {kPad.x, kItemRest.y + 1.6f}, {0.6f, 0.6f}, light, tp::Color::White(), 7);
     // Nothing is in the machine until the first send.
     items.SendItem->SetEnabled(false);
