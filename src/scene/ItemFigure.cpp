@@ -21,8 +21,8 @@ using tp::Ease;
 // Offsets from the machine's centre, in world units: the pad of the platform
 // picture, and the four small lamps on its rim.
 constexpr tp::Vec2 kPad{0.0f, 0.04f};
-constexpr float kItemSize = 0.62f;
-const tp::Vec2 kItemRest{kPad.x, kPad.y + 0.33f};
+constexpr float kItemSize = 0.78f;
+const tp::Vec2 kItemRest{kPad.x, kPad.y + 0.4f};
 constexpr tp::Vec2 kLamps[] = {{-0.84f, 0.1f}, {-0.52f, 0.2f}, {0.52f, 0.2f}, {0.84f, 0.1f}};
 constexpr float kSendSeconds = 2.4f;
 constexpr float kReceiveSeconds = 0.8f;
@@ -158,7 +158,9 @@ ItemsCR& BuildItems(tp::Scene& scene, const ui::ArtBook& art, const BGMahineCR& 
     tp::GameObject& root = scene.CreateObject("ItemsCR");
     root.transform().localPosition = machine.gameObject().transform().localPosition;
     const std::string light = art.Pick("Images/Machine/Light", "Images/Shapes/Circle");
-    const tp::Color warm = tp::Color::FromHex(0xF7D891);
+    // A soft glow with nothing at its centre, for the item's halo and the flash.
+    const std::string glow = art.Pick("Images/Effects/Dust", "Images/Shapes/Circle");
+    const tp::Color warm = tp::Color::FromHex(0xFFF2C8);
     Sprite(root, "PadGlow", {0.0f, 0.0f}, {2.2f, 0.9f},
            art.Pick("Images/Machine/PlatformGlow", "Images/Shapes/Ring"),
            art.Has("Images/Machine/PlatformGlow") ? tp::Color::White() : tp::Color::FromHex(0x9FE3D4), 1);
@@ -168,12 +170,12 @@ ItemsCR& BuildItems(tp::Scene& scene, const ui::ArtBook& art, const BGMahineCR& 
     const tp::Vec2 beamSize{1.25f, 2.5f};
     Sprite(root, "Beam", {kPad.x, kPad.y + beamSize.y * (0.5f - 10.0f / 240.0f)}, beamSize,
            art.Pick("Images/Machine/Beam", "Images/Shapes/Bar"), tp::Color::White(), 4);
-    Sprite(root, "Halo", kItemRest, {1.0f, 1.0f}, light, warm, 4);
+    Sprite(root, "Halo", kItemRest, {1.2f, 1.2f}, glow, warm, 4);
     auto& items = root.AddComponent<ItemsCR>();
     items.SendItem = &Sprite(root, "SendItem", kItemRest, {kItemSize, kItemSize}, "", tp::Color::White(), 5);
     items.ReceiveItem =
         &Sprite(root, "ReceiveItem", kItemRest, {kItemSize, kItemSize}, "", tp::Color::White(), 5);
-    Sprite(root, "Flash", {kPad.x, kItemRest.y + 1.6f}, {0.6f, 0.6f}, light, tp::Color::White(), 7);
+    Sprite(root, "Flash", {kPad.x, kItemRest.y + 1.6f}, {0.8f, 0.8f}, glow, tp::Color::White(), 7);
     // Nothing is in the machine until the first send.
     items.SendItem->SetEnabled(false);
     items.ReceiveItem->SetEnabled(false);

@@ -61,7 +61,8 @@ TEST(ItemsCR, AMissingPictureShowsNothingAndTheSendGoesOn) {
     Items scene(empty);
     tp::LogCapture log;
     int settled = 0;
-    scene.items->EventStart(ItemType::I_Cake, nullptr, {TalkAction(&settled, &settled, [&settled] { ++settled; })});
+    scene.items->EventStart(ItemType::I_Cake, nullptr,
+                            {TalkAction(&settled, &settled, [&settled] { ++settled; })});
     EXPECT_EQ(log.Count(tp::LogLevel::Warning, "Images/Items/Cake"), 1);
     for (tp::SpriteRenderer* sprite : {scene.items->SendItem, scene.items->ReceiveItem}) {
         EXPECT_TRUE(sprite->sprite.empty());

@@ -93,13 +93,13 @@ private:
             for (const ViewTemplate& t : run->UI().Prefabs) present = present || t.UIType == type;
             if (present) continue;
             run->UI().Prefabs.push_back({type, [type](tp::GameObject& parent) -> UIBase& {
-                                            tp::RectTransform& rt =
-                                                tp::CreateUIObject(parent, std::string(EnumName(type)));
-                                            auto& view = rt.gameObject().AddComponent<UIBase>();
-                                            view.UIType = type;
-                                            tp::CreateViewAnimator(rt.gameObject(), tp::ViewAnimationDef{});
-                                            return view;
-                                        }});
+                                             tp::RectTransform& rt =
+                                                 tp::CreateUIObject(parent, std::string(EnumName(type)));
+                                             auto& view = rt.gameObject().AddComponent<UIBase>();
+                                             view.UIType = type;
+                                             tp::CreateViewAnimator(rt.gameObject(), tp::ViewAnimationDef{});
+                                             return view;
+                                         }});
         }
     }
 };
@@ -252,9 +252,13 @@ TEST_F(ItemSend, ACompletedCombinationPlaysItsDisturbanceAndSettlesOnlyAfterItsT
     const Combination cases[] = {
         {{{"ItemKey_I_LetterSet", 1}}, I_Pen, "I_Pen_0", FlagType::F_LetterPen},
         {{{"ItemKey_I_Saw", 2}}, I_Maruta, "I_Maruta_0", FlagType::F_MarutaSaw},
-        {{{"ItemKey_I_Cake", 1}, {"ItemKey_I_Curry", 1}, {"ItemKey_I_Fish", 3}}, I_Steak, "I_Steak_0",
+        {{{"ItemKey_I_Cake", 1}, {"ItemKey_I_Curry", 1}, {"ItemKey_I_Fish", 3}},
+         I_Steak,
+         "I_Steak_0",
          FlagType::F_FoodComplete},
-        {{{"ItemKey_I_Key", 1}, {"ItemKey_I_Driver", 1}, {"ItemKey_I_Battery", 1}}, I_varl, "I_varl_0",
+        {{{"ItemKey_I_Key", 1}, {"ItemKey_I_Driver", 1}, {"ItemKey_I_Battery", 1}},
+         I_varl,
+         "I_varl_0",
          FlagType::F_Communication},
         {{{"ItemKey_I_Base", 1}}, I_Flower, "I_Flower_4", FlagType::F_FlowerBase},
     };
@@ -291,9 +295,13 @@ TEST_F(ItemSend, ACompletedCombinationPlaysItsDisturbanceAndSettlesOnlyAfterItsT
 TEST_F(ItemSend, AnIncompleteOrSpentCombinationSettlesAfterTheItemsOwnTalk) {
     const Combination cases[] = {
         {{}, I_Pen, "I_Pen_0", FlagType::F_LetterPen},
-        {{{"ItemKey_I_LetterSet", 1}, {"ItemKey_I_Pen", 1}, {"EventFrag_F_LetterPen", 1}}, I_Pen, "I_Pen_1",
+        {{{"ItemKey_I_LetterSet", 1}, {"ItemKey_I_Pen", 1}, {"EventFrag_F_LetterPen", 1}},
+         I_Pen,
+         "I_Pen_1",
          FlagType::F_LetterPen},
-        {{{"ItemKey_I_varl", 1}, {"ItemKey_I_Key", 1}, {"ItemKey_I_Driver", 1}}, I_varl, "I_varl_",
+        {{{"ItemKey_I_varl", 1}, {"ItemKey_I_Key", 1}, {"ItemKey_I_Driver", 1}},
+         I_varl,
+         "I_varl_",
          FlagType::F_Communication},
         {{{"ItemKey_I_Flower", 1}}, I_Base, "I_Base_0", FlagType::F_FlowerBase},
     };
@@ -337,6 +345,25 @@ TEST_F(ItemSend, AMissingCombinationTalkStillRaisesTheFlagAndSettles) {
     EXPECT_EQ(Data().GetMoney(), 3000 - 200 + 400);
     EXPECT_EQ(Saved()->GetInt("EventFrag_F_LetterPen"), 1);
     EXPECT_TRUE(Shows(UIType::MainGuages));
+}
+
+TEST_F(ItemSend, ASendCutOffByTheRecoveryPanelTakesNothingAndTheNextSendWorks) {
+    Begin(1000, 100, 10000, 3000);
+    SendAndWait(I_Cake);
+    ASSERT_EQ(TalkId(), "I_Cake_0");
+    Data().SetHP(0);
+    run->Run(10.5f);  // the time check finds HP exhausted while he talks
+    ASSERT_TRUE(run->UI().IsExistActive(UIType::Recovery));
+    EXPECT_EQ(Data().GetMoney(), 3000);
+    EXPECT_EQ(Data().GetEN(), 10000);
+
+    Data().SetHP(1000);  // recovered
+    SendAndWait(I_Cake);
+    EXPECT_EQ(TalkId(), "I_Cake_0");
+    SkipTalk();
+    EXPECT_EQ(Data().GetMoney(), 100);  // charged once
+    EXPECT_EQ(Data().GetEN(), 9000);
+    EXPECT_EQ(Data().GetItemCount(I_Cake), 1);
 }
 
 }  // namespace

@@ -42,6 +42,14 @@ void ItemsCR::SetPicture(ItemType type) {
 }
 
 void ItemsCR::EventStart(ItemType type, TalkDataPtr talkData, std::vector<TalkAction> ifTalkMissing) {
+    // A send that never settled (its talk cut off by the recovery panel) would
+    // leave the machine waiting for "Show" false: start it over.
+    if (_inFlight) {
+        tp::Log::Warning("ItemsCR: a new send while " + EnumNameOrNumber(_type) +
+                         " never settled; the machine starts over.");
+        if (tp::Animator* animator = GetAnimator()) animator->Rebind();
+    }
+    _inFlight = true;
     _type = type;
     _talkData = std::move(talkData);
     _ifTalkMissing = std::move(ifTalkMissing);
@@ -51,6 +59,7 @@ void ItemsCR::EventStart(ItemType type, TalkDataPtr talkData, std::vector<TalkAc
 }
 
 void ItemsCR::EventFinish() {
+    _inFlight = false;
     set_Show(false);
 }
 

@@ -58,6 +58,7 @@ private:
     TalkDataPtr _talkData;
     std::vector<TalkAction> _ifTalkMissing;
     bool _talkPending = false;  // between EventStart and the end of the send animation
+    bool _inFlight = false;     // between EventStart and EventFinish
     ItemType _type = ItemType::I_Count;
     std::function<void()> _finishedAction;
 };

@@ -52,7 +52,8 @@ protected:
         data = &scene.CreateObject("DataManager").AddComponent<DataManager>();
         data->Store = store.get();
         controller->Param.DataManager = data;
-        controller->Param.EndingFlagChecker = &scene.CreateObject("EndingFlagChecker").AddComponent<EndingFlagChecker>();
+        controller->Param.EndingFlagChecker =
+            &scene.CreateObject("EndingFlagChecker").AddComponent<EndingFlagChecker>();
         GameController::Set_Instance(controller);
     }
     void TearDown() override { GameController::Set_Instance(nullptr); }
