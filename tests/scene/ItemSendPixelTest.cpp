@@ -23,7 +23,8 @@ float PlatformDifference(const tp::PixelImage& a, const tp::PixelImage& b) {
     float sum = 0.0f;
     int n = 0;
     for (int y = 455; y < 500; y += 3)
-        for (int x = 60; x < 170; x += 3, ++n) sum += std::abs(Brightness(a.At(x, y)) - Brightness(b.At(x, y)));
+        for (int x = 60; x < 170; x += 3, ++n)
+            sum += std::abs(Brightness(a.At(x, y)) - Brightness(b.At(x, y)));
     return sum / static_cast<float>(n);
 }
 
@@ -54,7 +55,8 @@ protected:
         run.session->Draw(list);
         backend->Device().Present(list);
         if (const char* dir = std::getenv("TP_SCREENSHOT_DIR"))
-            backend->Device().SaveScreenshot((std::filesystem::path(dir) / (std::string(name) + ".png")).string());
+            backend->Device().SaveScreenshot(
+                (std::filesystem::path(dir) / (std::string(name) + ".png")).string());
         return backend->Device().Capture();
     }
     SceneRun run;

@@ -341,7 +341,8 @@ TEST_F(ItemSend, AMissingCombinationTalkStillRaisesTheFlagAndSettles) {
     SkipTalk();
     EXPECT_FALSE(Talking());
     EXPECT_EQ(log.Count(tp::LogLevel::Warning, "F_LetterPen"), 1);
-    EXPECT_FALSE(Shows(UIType::TextError));
+    EXPECT_FALSE(run->UI().IsExistActive(UIType::TextError));  // no disturbance without its talk
+    EXPECT_EQ(run->mixer.CountPlays("Sounds/Noize"), 0);
     EXPECT_EQ(Data().GetMoney(), 3000 - 200 + 400);
     EXPECT_EQ(Saved()->GetInt("EventFrag_F_LetterPen"), 1);
     EXPECT_TRUE(Shows(UIType::MainGuages));

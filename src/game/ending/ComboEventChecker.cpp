@@ -78,14 +78,6 @@ std::optional<TalkAction> ComboEventChecker::CheckF_Common(std::vector<ItemType>
 }
 
 void ComboEventChecker::StartCommon(FlagType flag) {
-    ::UIManager* ui = UIManager();
-    if (ui != nullptr) {
-        ui->ShowUI(UIType::TextError);
-        ui->ShowUI(UIType::ButtonSkip);
-    }
-    if (Disturbance != nullptr) Disturbance->SetTrigger("Shake");
-    SE(SoundType::Noize);
-
     const MainSceneParam& param = Param();
     const std::string id(EnumName(flag));
     TalkDataPtr talk = param.TalkDataManager != nullptr ? param.TalkDataManager->GetTalkData(id) : nullptr;
@@ -96,17 +88,26 @@ void ComboEventChecker::StartCommon(FlagType flag) {
     const TalkAction raiseFlag(this, &kRaiseFlag, [data, flag] {
         if (data != nullptr) data->SetEventFragUnlock(flag, true);
     });
-    const std::vector<TalkAction> finish{
-        TalkAction::Bind<&ComboEventChecker::StopEffect>(this), raiseFlag,
-        TalkAction::Bind<&GameController::OnItemSendTalkFinished>(controller)};
+    const TalkAction settle = TalkAction::Bind<&GameController::OnItemSendTalkFinished>(controller);
     FukidashiManager* runner = param.FukidashiManager;
     if (talk == nullptr || talk->ListPages->empty() || runner == nullptr) {
+        // No disturbance without the talk it introduces: the send settles as usual.
         tp::Log::Warning("Combination talk " + id + " is missing; the flag is raised and the send settles.");
-        for (const TalkAction& action : finish) action();
+        raiseFlag();
+        settle();
         return;
     }
+
+    if (::UIManager* ui = UIManager()) {
+        ui->ShowUI(UIType::TextError);
+        ui->ShowUI(UIType::ButtonSkip);
+    }
+    if (Disturbance != nullptr) Disturbance->SetTrigger("Shake");
+    SE(SoundType::Noize);
     talk->AddFlag(flag);
-    for (const TalkAction& action : finish) talk->AddTalkFinishEvent(action);
+    talk->AddTalkFinishEvent(TalkAction::Bind<&ComboEventChecker::StopEffect>(this));
+    talk->AddTalkFinishEvent(raiseFlag);
+    talk->AddTalkFinishEvent(settle);
     runner->Talk(talk);
 }
 
