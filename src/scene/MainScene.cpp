@@ -29,6 +29,7 @@
 #include "game/views/SetCanvasBounds.hpp"
 #include "game/views/SoundCR.hpp"
 #include "game/views/UIManager.hpp"
+#include "scene/CheckSceneWiring.hpp"
 #include "scene/ItemFigure.hpp"
 #include "scene/UiBuild.hpp"
 #include "scene/ViewTemplates.hpp"
@@ -113,7 +114,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
 
     auto& events = scene.CreateObject("FukidashiEventReceiver").AddComponent<FukidashiEventReceiver>();
     auto& runner = scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
-    runner.PrefabFukidashi_Normal = CreateFukidashi;
+    runner.PrefabFukidashi_Normal = BuildFukidashi;
     auto& combos = scene.CreateObject("ComboEventChecker").AddComponent<ComboEventChecker>();
     combos.Disturbance = &BuildDisturbance(cameraObject);
 
@@ -126,7 +127,9 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     ending._BG_Img->size = {5.625f, 10.0f};
     ending._BG_Img->sortingOrder = 20;
 
-    o.controller = &scene.CreateObject("GameController").AddComponent<GameController>();
+    tp::GameObject& controllerObject = scene.CreateObject("GameController");
+    o.controller = config.addController ? &config.addController(controllerObject)
+                                        : &controllerObject.AddComponent<GameController>();
     MainSceneParam& param = o.controller->Param;
     param.Canvas = o.canvas;
     param.UIManager = o.ui;
@@ -146,5 +149,6 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     param.Items = &items;
     // Still to come with their own issues: ChangeColor and the advertising,
     // review and consent controllers.
+    CheckSceneWiring(param);
     return o;
 }

@@ -8,12 +8,12 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/sys/Log.hpp"
-#include "game/bubble/FukidashiManager.hpp"
+#include "game/bubble/FukidashiManager.hpp"  // upward: the item's talk runs once the item has gone
 #include "game/core/Constants.hpp"
 #include "game/core/MainSceneParam.hpp"
-#include "game/views/FFManager.hpp"
-#include "game/views/SoundCR.hpp"
-#include "game/views/UIManager.hpp"
+#include "game/views/FFManager.hpp"  // upward: fast-forward ends with the sending
+#include "game/views/SoundCR.hpp"    // upward: the radio noise of the animation
+#include "game/views/UIManager.hpp"  // upward: the transit message and the skip button
 
 tp::Animator* ItemsCR::GetAnimator() const {
     if (_animator == nullptr) _animator = gameObject().GetComponent<tp::Animator>();

@@ -6,7 +6,7 @@
 
 #include "engine/anim/AnimationEvents.hpp"
 #include "game/core/CommonBase.hpp"
-#include "game/talk/TalkAction.hpp"
+#include "game/talk/TalkAction.hpp"  // upward: the talk it runs and what stands in for it
 #include "game/talk/TalkData.hpp"
 
 namespace tp {

@@ -1,19 +1,19 @@
 #include "game/ending/ComboEventChecker.hpp"
 
 #include <algorithm>
-
 #include <string>
 
 #include "engine/anim/Animator.hpp"
 #include "engine/object/Scene.hpp"
+#include "engine/sys/Assert.hpp"
 #include "engine/sys/Log.hpp"
-#include "game/bubble/FukidashiManager.hpp"
+#include "game/bubble/FukidashiManager.hpp"  // sideways: the combination talk runs on the talk runner
 #include "game/core/MainSceneParam.hpp"
-#include "game/flow/GameController.hpp"
-#include "game/save/DataManager.hpp"
-#include "game/talk/TalkDataManager.hpp"
-#include "game/views/SoundCR.hpp"
-#include "game/views/UIManager.hpp"
+#include "game/flow/GameController.hpp"   // upward: a combination talk ends by settling the item send
+#include "game/save/DataManager.hpp"      // sideways: combinations are read from the save data
+#include "game/talk/TalkDataManager.hpp"  // sideways: the combination's talk is looked up by its flag
+#include "game/views/SoundCR.hpp"         // sideways: the disturbance's radio noise
+#include "game/views/UIManager.hpp"       // sideways: the disturbance's view
 
 using enum ItemType;
 
@@ -22,7 +22,7 @@ namespace {
 // Without save data nothing can have been sent: no combination.
 DataManager* SaveData(const ComboEventChecker& checker) {
     DataManager* data = checker.Param().DataManager;
-    if (data == nullptr) tp::Log::Error("ComboEventChecker: no DataManager in the scene.");
+    TP_ASSERT(data != nullptr, "ComboEventChecker: no DataManager in the scene.");
     return data;
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/CommonBase.hpp"
-#include "game/talk/TalkAction.hpp"
+#include "game/talk/TalkAction.hpp"  // sideways: a combination continues as a talk action
 
 namespace tp {
 class Animator;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/sys/Assert.hpp"
 #include "engine/sys/Log.hpp"
-#include "game/bubble/FukidashiManager.hpp"
 #include "game/core/Constants.hpp"
 #include "game/core/ItemsCR.hpp"
 #include "game/flow/GameController.hpp"
@@ -31,10 +31,9 @@ constexpr int kInterstitialEvery = 10;  // the counter wraps here: an interstiti
 void GameController::eventStart(ItemType type) {
     DataManager* data = Param.DataManager;
     ::UIManager* ui = Param.UIManager;
-    if (data == nullptr) {
-        tp::Log::Error("eventStart: the scene has no DataManager; nothing is sent.");
+    if (!TP_ASSERT(data != nullptr && Param.Items != nullptr,
+                   "eventStart: no DataManager or ItemsCR in the scene"))
         return;
-    }
     if (ui != nullptr) {
         ui->HideUI(UIType::ButtonReward);
         ui->HideUI(UIType::ScrollView);
@@ -83,18 +82,8 @@ void GameController::eventStart(ItemType type) {
     std::vector<TalkAction> instead =
         talk != nullptr ? *talk->ListTalkFinishEvent : std::vector<TalkAction>{settle};
 
-    const std::string what = "for the send of " + EnumNameOrNumber(type);
-    if (Param.Items != nullptr) {
-        Param.Items->EventStart(type, talk, std::move(instead));
-        HideAllViews();
-        return;
-    }
-    tp::Log::Error("eventStart: the scene has no ItemsCR; the talk runs without the machine.");
+    Param.Items->EventStart(type, talk, std::move(instead));
     HideAllViews();
-    if (talk != nullptr && !talk->ListPages->empty())
-        PlayTalk(Param.FukidashiManager, talk, {}, what);
-    else
-        PlayTalk(Param.FukidashiManager, nullptr, instead, what);
 }
 
 void GameController::OnItemSendTalkFinished() {

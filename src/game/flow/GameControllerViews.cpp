@@ -65,8 +65,8 @@ void GameController::OpeningStart() {
 }
 
 void GameController::VisitTalk() {
-    // Until the talk runner exists, the visit talk is skipped and the main screen,
-    // which its end would show, comes at once.
+    // The visit talk is not played on the talk runner (see PlayTalk) yet: the main
+    // screen, which its end would show, comes at once.
     tp::Log::Info("Visit talk skipped: no talk runner yet.");
     ShowMainUIs();
 }

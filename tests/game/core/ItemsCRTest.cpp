@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <string>
 
 #include "engine/anim/Animator.hpp"
 #include "engine/object/GameObject.hpp"
@@ -15,6 +12,7 @@
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/flow/GameController.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -54,11 +52,8 @@ TEST(ItemsCR, ShowsTheItemsPictureOnBothSprites) {
 }
 
 TEST(ItemsCR, AMissingPictureShowsNothingAndTheSendGoesOn) {
-    // A picture folder with nothing in it.
-    const std::filesystem::path empty =
-        std::filesystem::temp_directory_path() / ("tp-no-pictures-" + std::to_string(getpid()));
-    std::filesystem::create_directories(empty);
-    Items scene(empty);
+    const tp::test::TempFolder empty;  // a picture folder with nothing in it
+    Items scene(empty.path());
     tp::LogCapture log;
     int settled = 0;
     scene.items->EventStart(ItemType::I_Cake, nullptr,
@@ -72,7 +67,6 @@ TEST(ItemsCR, AMissingPictureShowsNothingAndTheSendGoesOn) {
     scene.items->OnSendAnimationFinished();
     scene.items->OnSendAnimationFinished();
     EXPECT_EQ(settled, 1);
-    std::filesystem::remove_all(empty);
 }
 
 }  // namespace
