@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/bubble/FukidashiEventReceiver.hpp"
 #include "game/bubble/FukidashiManager.hpp"
+#include "game/bubble/FukidashiSignalCR.hpp"
 #include "game/bubble/FukidashiTemplate.hpp"
 #include "game/core/BGMahineCR.hpp"
 #include "game/core/ItemsCR.hpp"
@@ -30,7 +31,7 @@
 #include "game/views/SoundCR.hpp"
 #include "game/views/UIManager.hpp"
 #include "scene/CheckSceneWiring.hpp"
-#include "scene/ItemFigure.hpp"
+#include "scene/TimeMachineFigures.hpp"
 #include "scene/UiBuild.hpp"
 #include "scene/ViewTemplates.hpp"
 #include "scene/WorldFigures.hpp"
@@ -81,6 +82,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     o.machine = &BuildTimeMachine(scene, art);
     ItemsCR& items = BuildItems(scene, art, *o.machine);
     o.sison = &BuildSison(scene, art);
+    ChangeColor& colors = BuildChangeColor(scene, art);
 
     o.canvas = &tp::CreateCanvas(scene, "Canvas");
     o.safeArea = &ui::Fill(o.canvas->gameObject(), "SafeArea");
@@ -115,6 +117,9 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     auto& events = scene.CreateObject("FukidashiEventReceiver").AddComponent<FukidashiEventReceiver>();
     auto& runner = scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
     runner.PrefabFukidashi_Normal = BuildFukidashi;
+    // A page with the title event holds its talk until the title has come and gone.
+    runner.EventTypes_Break = {FukidashiEventType::EV_ViewTitle};
+    scene.CreateObject("FukidashiSignalCR").AddComponent<FukidashiSignalCR>().FukidashiManager = &runner;
     auto& combos = scene.CreateObject("ComboEventChecker").AddComponent<ComboEventChecker>();
     combos.Disturbance = &BuildDisturbance(cameraObject);
 
@@ -146,8 +151,9 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     param.FukidashiEventReceiver = &events;
     param.ComboEventChecker = &combos;
     param.EndingSceneController = &ending;
+    param.ChangeColor = &colors;
     param.Items = &items;
-    // Still to come with their own issues: ChangeColor and the advertising,
+    // Still to come with their own issues: the advertising,
     // review and consent controllers.
     CheckSceneWiring(param);
     return o;

@@ -10,9 +10,9 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/core/BGMahineCR.hpp"
 #include "game/core/Constants.hpp"
 #include "game/core/SisonCR.hpp"
+#include "game/views/ChangeColor.hpp"
 
 namespace {
 
@@ -31,9 +31,11 @@ tp::SpriteRenderer& Shape(tp::GameObject& parent, std::string name, tp::Vec2 pos
     return renderer;
 }
 
-// Hidden, appearing over `seconds` (rising a little), visible; the triggers of a figure.
-std::shared_ptr<tp::AnimatorController> FigureController(const std::vector<std::string>& parts, float seconds,
-                                                         const char* finishedEvent) {
+// The descendant materialises out of the machine's signal: he flickers in while a
+// tall thin streak settles into his shape, then the finish event hands over to the talk.
+// `soles`: how far below his position his feet are.
+std::shared_ptr<tp::AnimatorController> SisonController(const std::vector<std::string>& parts, float soles) {
+    constexpr float kAppearSeconds = 1.5f;
     auto hidden = std::make_shared<tp::AnimationClip>();
     hidden->name = "Hidden";
     auto appear = std::make_shared<tp::AnimationClip>();
@@ -42,11 +44,39 @@ std::shared_ptr<tp::AnimatorController> FigureController(const std::vector<std::
     visible->name = "Visible";
     for (const std::string& part : parts) {
         hidden->Add(tp::AnimProperty::Alpha, {{0.0f, 0.0f}}, part);
-        appear->Add(tp::AnimProperty::Alpha, {{0.0f, 0.0f, tp::Ease::InOut}, {seconds, 1.0f}}, part);
+        appear->Add(tp::AnimProperty::Alpha,
+                    {{0.0f, 0.0f},
+                     {0.12f, 0.55f},
+                     {0.2f, 0.1f},
+                     {0.34f, 0.75f},
+                     {0.42f, 0.25f},
+                     {0.6f, 0.9f},
+                     {0.7f, 0.45f},
+                     {0.9f, 1.0f},
+                     {1.02f, 0.7f},
+                     {1.15f, 1.0f},
+                     {kAppearSeconds, 1.0f}},
+                    part);
         visible->Add(tp::AnimProperty::Alpha, {{0.0f, 1.0f}}, part);
     }
-    appear->Add(tp::AnimProperty::OffsetY, {{0.0f, -0.25f, tp::Ease::Out}, {seconds, 0.0f}});
-    if (finishedEvent != nullptr) appear->AddEvent(seconds, finishedEvent);
+    for (tp::AnimationClip* still : {hidden.get(), visible.get()}) {
+        still->Add(tp::AnimProperty::ScaleX, {{0.0f, 1.0f}});
+        still->Add(tp::AnimProperty::ScaleY, {{0.0f, 1.0f}});
+    }
+    const std::vector<tp::FloatKey> stretch = {
+        {0.0f, 1.8f, tp::Ease::Out},     {0.5f, 0.82f, tp::Ease::InOut}, {0.8f, 1.1f, tp::Ease::InOut},
+        {1.05f, 0.96f, tp::Ease::InOut}, {1.3f, 1.02f, tp::Ease::InOut}, {kAppearSeconds, 1.0f}};
+    appear->Add(tp::AnimProperty::ScaleY, stretch);
+    // The stretch stands on his soles, not on his middle.
+    std::vector<tp::FloatKey> lift = stretch;
+    for (tp::FloatKey& key : lift) key.value = (key.value - 1.0f) * soles;
+    appear->Add(tp::AnimProperty::OffsetY, lift);
+    appear->Add(tp::AnimProperty::ScaleX, {{0.0f, 0.3f, tp::Ease::Out},
+                                           {0.5f, 1.12f, tp::Ease::InOut},
+                                           {0.8f, 0.94f, tp::Ease::InOut},
+                                           {1.05f, 1.03f, tp::Ease::InOut},
+                                           {kAppearSeconds, 1.0f}});
+    appear->AddEvent(kAppearSeconds, "OnAppearAnimationFinished");
 
     auto controller = std::make_shared<tp::AnimatorController>();
     controller->AddTrigger("AppearTrigger").AddTrigger("VisibleTrigger").AddTrigger("Invisible");
@@ -58,63 +88,6 @@ std::shared_ptr<tp::AnimatorController> FigureController(const std::vector<std::
         .When("VisibleTrigger");
     controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Hidden").When("Invisible");
     controller->AddTransition("Appearing", "Visible").AfterExitTime(1.0f);
-    return controller;
-}
-
-// The time machine: it flickers into being out of a glow (squashed flat, then
-// standing), stands, or flickers out and sinks away.
-std::shared_ptr<tp::AnimatorController> MachineController(const std::vector<std::string>& parts) {
-    using tp::AnimProperty;
-    using tp::Ease;
-    auto hidden = std::make_shared<tp::AnimationClip>();
-    hidden->name = "Hidden";
-    auto appear = std::make_shared<tp::AnimationClip>();
-    appear->name = "Appear";
-    auto visible = std::make_shared<tp::AnimationClip>();
-    visible->name = "Visible";
-    auto vanish = std::make_shared<tp::AnimationClip>();
-    vanish->name = "Vanish";
-    for (const std::string& part : parts) {
-        hidden->Add(AnimProperty::Alpha, {{0.0f, 0.0f}}, part);
-        appear->Add(AnimProperty::Alpha,
-                    {{0.0f, 0.0f, Ease::Step},
-                     {0.12f, 0.5f, Ease::Step},
-                     {0.2f, 0.05f, Ease::Step},
-                     {0.34f, 0.7f, Ease::Step},
-                     {0.42f, 0.2f},
-                     {0.55f, 0.85f},
-                     {0.9f, 1.0f}},
-                    part);
-        visible->Add(AnimProperty::Alpha, {{0.0f, 1.0f}}, part);
-        vanish->Add(
-            AnimProperty::Alpha,
-            {{0.0f, 1.0f, Ease::Step}, {0.1f, 0.3f, Ease::Step}, {0.18f, 0.9f}, {0.3f, 0.4f}, {0.9f, 0.0f}},
-            part);
-    }
-    hidden->Add(AnimProperty::Alpha, {{0.0f, 0.0f}}, "Shimmer");
-    hidden->Add(AnimProperty::ScaleY, {{0.0f, 1.0f}});
-    appear->Add(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.45f, 0.9f}, {1.6f, 0.0f}}, "Shimmer");
-    appear->Add(AnimProperty::ScaleY, {{0.0f, 0.3f, Ease::Out}, {0.9f, 1.0f}});
-    visible->Add(AnimProperty::Alpha, {{0.0f, 0.0f}}, "Shimmer");
-    visible->Add(AnimProperty::ScaleY, {{0.0f, 1.0f}});
-    vanish->Add(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.15f, 0.8f}, {0.9f, 0.0f}}, "Shimmer");
-    vanish->Add(AnimProperty::ScaleY, {{0.0f, 1.0f, Ease::In}, {0.9f, 0.3f}});
-
-    auto controller = std::make_shared<tp::AnimatorController>();
-    controller->AddTrigger("AppearTrigger").AddTrigger("VisibleTrigger").AddTrigger("Invisible");
-    controller->AddState("Hidden", hidden)
-        .AddState("Appearing", appear)
-        .AddState("Visible", visible)
-        .AddState("Vanishing", vanish);
-    controller->defaultState = "Hidden";
-    const std::string any(tp::AnimatorController::kAnyState);
-    controller->AddTransition(any, "Appearing").When("AppearTrigger");
-    controller->AddTransition(any, "Visible").When("VisibleTrigger");
-    controller->AddTransition("Appearing", "Vanishing").When("Invisible");
-    controller->AddTransition("Visible", "Vanishing").When("Invisible");
-    controller->AddTransition("Hidden", "Hidden").When("Invisible");  // already gone: used up, not kept
-    controller->AddTransition("Appearing", "Visible").AfterExitTime(1.0f);
-    controller->AddTransition("Vanishing", "Hidden").AfterExitTime(1.0f);
     return controller;
 }
 
@@ -137,29 +110,6 @@ void BuildBackground(tp::Scene& scene, const ui::ArtBook& art) {
     Shape(root, "Edge", {0.0f, -2.2f}, {kWorldWidth, 0.07f}, "", tp::Color::FromHex(0xC9A13B), -6);
 }
 
-BGMahineCR& BuildTimeMachine(tp::Scene& scene, const ui::ArtBook& art) {
-    tp::GameObject& root = scene.CreateObject("BGMahineCR");
-    root.transform().localPosition = {-1.05f, -2.55f, 0.0f};
-    std::vector<std::string> parts;
-    if (art.Has("Images/Machine/Platform")) {
-        Shape(root, "Platform", {0.0f, 0.0f}, {2.2f, 0.9f}, "Images/Machine/Platform", tp::Color::White(), 0);
-        parts = {"Platform"};
-    } else {
-        Shape(root, "Base", {0.0f, -0.1f}, {1.9f, 0.3f}, "", tp::Color::FromHex(0x5A6270), 0);
-        Shape(root, "Glow", {0.0f, 0.1f}, {1.5f, 0.4f}, "Images/Shapes/Ring", tp::Color::FromHex(0x7FE3F0),
-              1);
-        parts = {"Base", "Glow"};
-    }
-    // The light the machine gives off as it comes and goes.
-    Shape(root, "Shimmer", {0.0f, 0.0f}, {2.2f, 0.9f},
-          art.Pick("Images/Machine/PlatformGlow", "Images/Shapes/Ring"), tp::Color::White(), 1);
-    auto& machine = root.AddComponent<BGMahineCR>();
-    auto& animator = root.AddComponent<tp::Animator>();
-    animator.SetController(MachineController(parts));
-    machine.SetAnimator(&animator);
-    return machine;
-}
-
 SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {
     tp::GameObject& root = scene.CreateObject("Sison");
     root.transform().localPosition = {0.75f, -1.2f, 0.0f};
@@ -170,8 +120,11 @@ SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {
     // The drawn head and body share one frame and overlay exactly; the stand-in
     // shapes are placed apart.
     const tp::Vec2 frame{1.3f, 1.95f};
-    if (drawn && art.Has("Images/Sison/Shadow"))
+    std::vector<std::string> parts = {"Head", "Body"};
+    if (drawn && art.Has("Images/Sison/Shadow")) {
         Shape(root, "Shadow", {0.0f, 0.15f}, frame, "Images/Sison/Shadow", tp::Color::White(), 1);
+        parts.push_back("Shadow");
+    }
     sison.SisonBody = &Shape(root, "Body", drawn ? tp::Vec2{0.0f, 0.15f} : tp::Vec2{0.0f, -0.25f},
                              drawn ? frame : tp::Vec2{1.0f, 1.6f}, body,
                              drawn ? tp::Color::White() : tp::Color::FromHex(0x4A6FA5), 2);
@@ -186,7 +139,22 @@ SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {
     down.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_DOWN);
     down.transform().localPosition = {0.0f, drawn ? -0.8f : -1.05f, 0.0f};
     auto& animator = root.AddComponent<tp::Animator>();
-    animator.SetController(FigureController({"Head", "Body"}, 1.5f, "OnAppearAnimationFinished"));
+    animator.SetController(SisonController(parts, drawn ? 0.825f : 1.05f));
     sison.SetAnimator(&animator);
     return sison;
+}
+
+ChangeColor& BuildChangeColor(tp::Scene& scene, const ui::ArtBook& art) {
+    // By picture index, the order the colour table refers to.
+    static constexpr const char* kNames[ChangeColor::kColorCount] = {"Blue",   "Black", "Brawn",  "DarkGreen",
+                                                                     "Gray",   "Green", "Orange", "Pink",
+                                                                     "Purple", "Red",   "White",  "Yellow"};
+    auto& colors = scene.CreateObject("ChangeColor").AddComponent<ChangeColor>();
+    for (size_t i = 0; i < ChangeColor::kColorCount; ++i) {
+        // Without the drawn pictures he keeps the stand-in shapes BuildSison gave him.
+        colors._ImagesHead[i] =
+            art.Pick(std::string("Images/Sison/Head_") + kNames[i], "Images/Shapes/Circle");
+        colors._ImagesBody[i] = art.Pick(std::string("Images/Sison/Body_") + kNames[i]);
+    }
+    return colors;
 }

@@ -136,9 +136,9 @@ std::map<std::string, tp::PrefsStore::Value, std::less<>> SavedValues(const fs::
 }
 
 TEST_F(EndToEnd, TapByNameFindsTheTapToStartPromptOfAFreshSave) {
-    const fs::path script = WriteScript("tap @TapToStart\nwait 1\nquit\n");
+    // The tap starts the opening, whose first talk puts up his bubble.
+    const fs::path script = WriteScript("tap @TapToStart\nwait-for @Fukidashi\nquit\n");
     ASSERT_EQ(RunScript(script, dir / "shots"), 0) << err;
-    EXPECT_NE((out + err).find("Tap to start: the opening begins here."), std::string::npos) << err;
 }
 
 TEST_F(EndToEnd, ReadTalksReadsAPreviewedTalkToItsEnd) {

@@ -50,6 +50,9 @@ TEST(SessionQuery, TheTalkStateFollowsTheBubblesTypewriter) {
     param.FukidashiManager->OnCameraMovemeneFinished();  // the game's camera would settle on him
 
     int turned = 0;
+    // A tap on the bubble is also a release that would end the tap-to-start wait
+    // and start the opening: put the prompt away first.
+    param.UIManager->HideAllUI();
     for (int frame = 0; frame < 60 * 60 && run.session->TalkState().talking; ++frame) {
         const TalkSnapshot state = run.session->TalkState();
         if (!state.pageComplete) {

@@ -37,6 +37,12 @@ void FukidashiManager::Talk(const TalkDataPtr& talkData) {
     }
     _TalkData = talkData;
     CurrentPage = 0;
+    // A new talk starts clean: nothing held at a break of the talk before, and no
+    // bubble of it still about to close (its close step moves the runner's talk on).
+    TaihiPages.reset();
+    for (const auto& weak : _ListFukidashi)
+        if (FukidashiCR* bubble = weak.Get(); bubble != nullptr && bubble->gameObject().activeSelf())
+            bubble->StopAllTasks();
     HideAllFukidashi();
     SetNextPages();
 }

@@ -138,11 +138,16 @@ TalkDataPtr TalkDataDistributer::getTalkData(TalkType type) {
 
 TalkDataPtr TalkDataDistributer::GetRandomTalk() {
     const DataManager* data = Param().DataManager;
+    return GetRandomTalk(data != nullptr ? data->Now().SecondsSince(data->GetTimeHP()) : 0.0);
+}
+
+TalkDataPtr TalkDataDistributer::GetRandomTalk(double secondsAway) {
+    const DataManager* data = Param().DataManager;
     if (!TP_ASSERT(data != nullptr, "TalkDataDistributer: no DataManager in the scene."))
         return GetRandomTalkData();
     if (data->GetHP() <= LowHp) return PickOne(kVisitLowHpIds);
     if (Rng().Range(0, 7) == 0) {
-        const double elapsed = data->Now().SecondsSince(data->GetTimeHP());
+        const double elapsed = secondsAway;
         if (elapsed <= ShortAbsenceSeconds) return PickOne(kVisitShortAbsenceIds);
         if (elapsed >= LongAbsenceSeconds) return Lookup(kVisitLongAbsenceId);
     }

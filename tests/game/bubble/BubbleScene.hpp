@@ -100,6 +100,8 @@ public:
                                    view.SetAnimator(&tp::CreateViewAnimator(rt.gameObject()));
                                    return view;
                                }});
+        // The runner's tests send the scene's two signals themselves.
+        if (tp::GameObject* signals = scene.Find("FukidashiSignalCR")) signals->SetActive(false);
         data->Initialize();
         Frame();
     }

@@ -1,4 +1,4 @@
-#include "scene/ItemFigure.hpp"
+#include "scene/TimeMachineFigures.hpp"
 
 #include <memory>
 #include <string>
@@ -152,7 +152,87 @@ std::shared_ptr<tp::AnimatorController> ItemController() {
     return controller;
 }
 
+// The time machine: it flickers into being out of a glow (squashed flat, then
+// standing), stands, or flickers out and sinks away.
+std::shared_ptr<tp::AnimatorController> MachineController(const std::vector<std::string>& parts) {
+    using tp::AnimProperty;
+    using tp::Ease;
+    auto hidden = std::make_shared<tp::AnimationClip>();
+    hidden->name = "Hidden";
+    auto appear = std::make_shared<tp::AnimationClip>();
+    appear->name = "Appear";
+    auto visible = std::make_shared<tp::AnimationClip>();
+    visible->name = "Visible";
+    auto vanish = std::make_shared<tp::AnimationClip>();
+    vanish->name = "Vanish";
+    for (const std::string& part : parts) {
+        hidden->Add(AnimProperty::Alpha, {{0.0f, 0.0f}}, part);
+        appear->Add(AnimProperty::Alpha,
+                    {{0.0f, 0.0f, Ease::Step},
+                     {0.12f, 0.5f, Ease::Step},
+                     {0.2f, 0.05f, Ease::Step},
+                     {0.34f, 0.7f, Ease::Step},
+                     {0.42f, 0.2f},
+                     {0.55f, 0.85f},
+                     {0.9f, 1.0f}},
+                    part);
+        visible->Add(AnimProperty::Alpha, {{0.0f, 1.0f}}, part);
+        vanish->Add(
+            AnimProperty::Alpha,
+            {{0.0f, 1.0f, Ease::Step}, {0.1f, 0.3f, Ease::Step}, {0.18f, 0.9f}, {0.3f, 0.4f}, {0.9f, 0.0f}},
+            part);
+    }
+    hidden->Add(AnimProperty::Alpha, {{0.0f, 0.0f}}, "Shimmer");
+    hidden->Add(AnimProperty::ScaleY, {{0.0f, 1.0f}});
+    appear->Add(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.45f, 0.9f}, {1.6f, 0.0f}}, "Shimmer");
+    appear->Add(AnimProperty::ScaleY, {{0.0f, 0.3f, Ease::Out}, {0.9f, 1.0f}});
+    visible->Add(AnimProperty::Alpha, {{0.0f, 0.0f}}, "Shimmer");
+    visible->Add(AnimProperty::ScaleY, {{0.0f, 1.0f}});
+    vanish->Add(AnimProperty::Alpha, {{0.0f, 0.0f}, {0.15f, 0.8f}, {0.9f, 0.0f}}, "Shimmer");
+    vanish->Add(AnimProperty::ScaleY, {{0.0f, 1.0f, Ease::In}, {0.9f, 0.3f}});
+
+    auto controller = std::make_shared<tp::AnimatorController>();
+    controller->AddTrigger("AppearTrigger").AddTrigger("VisibleTrigger").AddTrigger("Invisible");
+    controller->AddState("Hidden", hidden)
+        .AddState("Appearing", appear)
+        .AddState("Visible", visible)
+        .AddState("Vanishing", vanish);
+    controller->defaultState = "Hidden";
+    const std::string any(tp::AnimatorController::kAnyState);
+    controller->AddTransition(any, "Appearing").When("AppearTrigger");
+    controller->AddTransition(any, "Visible").When("VisibleTrigger");
+    controller->AddTransition("Appearing", "Vanishing").When("Invisible");
+    controller->AddTransition("Visible", "Vanishing").When("Invisible");
+    controller->AddTransition("Hidden", "Hidden").When("Invisible");  // already gone: used up, not kept
+    controller->AddTransition("Appearing", "Visible").AfterExitTime(1.0f);
+    controller->AddTransition("Vanishing", "Hidden").AfterExitTime(1.0f);
+    return controller;
+}
+
 }  // namespace
+
+BGMahineCR& BuildTimeMachine(tp::Scene& scene, const ui::ArtBook& art) {
+    tp::GameObject& root = scene.CreateObject("BGMahineCR");
+    root.transform().localPosition = {-1.05f, -2.55f, 0.0f};
+    std::vector<std::string> parts;
+    if (art.Has("Images/Machine/Platform")) {
+        Sprite(root, "Platform", {0.0f, 0.0f}, {2.2f, 0.9f}, "Images/Machine/Platform", tp::Color::White(), 0);
+        parts = {"Platform"};
+    } else {
+        Sprite(root, "Base", {0.0f, -0.1f}, {1.9f, 0.3f}, "", tp::Color::FromHex(0x5A6270), 0);
+        Sprite(root, "Glow", {0.0f, 0.1f}, {1.5f, 0.4f}, "Images/Shapes/Ring", tp::Color::FromHex(0x7FE3F0),
+              1);
+        parts = {"Base", "Glow"};
+    }
+    // The light the machine gives off as it comes and goes.
+    Sprite(root, "Shimmer", {0.0f, 0.0f}, {2.2f, 0.9f},
+          art.Pick("Images/Machine/PlatformGlow", "Images/Shapes/Ring"), tp::Color::White(), 1);
+    auto& machine = root.AddComponent<BGMahineCR>();
+    auto& animator = root.AddComponent<tp::Animator>();
+    animator.SetController(MachineController(parts));
+    machine.SetAnimator(&animator);
+    return machine;
+}
 
 ItemsCR& BuildItems(tp::Scene& scene, const ui::ArtBook& art, const BGMahineCR& machine) {
     tp::GameObject& root = scene.CreateObject("ItemsCR");
