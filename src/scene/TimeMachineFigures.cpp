@@ -216,17 +216,18 @@ BGMahineCR& BuildTimeMachine(tp::Scene& scene, const ui::ArtBook& art) {
     root.transform().localPosition = {-1.05f, -2.55f, 0.0f};
     std::vector<std::string> parts;
     if (art.Has("Images/Machine/Platform")) {
-        Sprite(root, "Platform", {0.0f, 0.0f}, {2.2f, 0.9f}, "Images/Machine/Platform", tp::Color::White(), 0);
+        Sprite(root, "Platform", {0.0f, 0.0f}, {2.2f, 0.9f}, "Images/Machine/Platform", tp::Color::White(),
+               0);
         parts = {"Platform"};
     } else {
         Sprite(root, "Base", {0.0f, -0.1f}, {1.9f, 0.3f}, "", tp::Color::FromHex(0x5A6270), 0);
         Sprite(root, "Glow", {0.0f, 0.1f}, {1.5f, 0.4f}, "Images/Shapes/Ring", tp::Color::FromHex(0x7FE3F0),
-              1);
+               1);
         parts = {"Base", "Glow"};
     }
     // The light the machine gives off as it comes and goes.
     Sprite(root, "Shimmer", {0.0f, 0.0f}, {2.2f, 0.9f},
-          art.Pick("Images/Machine/PlatformGlow", "Images/Shapes/Ring"), tp::Color::White(), 1);
+           art.Pick("Images/Machine/PlatformGlow", "Images/Shapes/Ring"), tp::Color::White(), 1);
     auto& machine = root.AddComponent<BGMahineCR>();
     auto& animator = root.AddComponent<tp::Animator>();
     animator.SetController(MachineController(parts));
