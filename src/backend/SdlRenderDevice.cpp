@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "backend/FontLibrary.hpp"
@@ -147,6 +148,37 @@ std::optional<SDL_Rect> ChangedRegion(const DrawList& before, const DrawList& af
     return region;
 }
 
+// Grows `region` over the whole footprint of every picture it touches that is drawn
+// stretched away from its own proportions: such a picture is a scaled copy, and a
+// scaled copy cut by the region samples its texture differently from the whole
+// copy, so it is drawn whole (pictures at their own proportions are copied 1:1).
+void CoverStretchedPictures(SDL_Rect& region, const DrawList& list, TextMetrics& metrics,
+                            const std::function<std::optional<Vec2>(std::string_view)>& naturalSize) {
+    if (region.w <= 0 || region.h <= 0) return;
+    std::vector<SDL_Rect> stretched;
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind != DrawCommand::Kind::Image || c.sprite.empty()) continue;
+        const std::optional<Vec2> natural = naturalSize(c.sprite);
+        if (!natural || natural->x <= 0.0f || natural->y <= 0.0f) continue;
+        // The height a raster of the box's width has, against the box's own height.
+        const float rasterHeight = std::abs(c.dest.width) * natural->y / natural->x;
+        if (std::abs(rasterHeight - std::abs(c.dest.height)) <= 1.0f) continue;
+        stretched.push_back(Footprint(c, metrics));
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const SDL_Rect& r : stretched) {
+            SDL_Rect both;
+            if (!SDL_IntersectRect(&region, &r, &both)) continue;
+            SDL_Rect joined;
+            SDL_UnionRect(&region, &r, &joined);
+            if (SDL_RectEquals(&joined, &region)) continue;
+            region = joined;
+            grew = true;
+        }
+    }
+}
+
 }  // namespace
 
 Color PixelImage::At(int x, int y) const {
@@ -229,8 +261,11 @@ void SdlRenderDevice::Present(const DrawList& list) {
         _hasFrame = false;
     }
     // Software drawing costs milliseconds a frame; only what changed is drawn again.
-    const std::optional<SDL_Rect> region =
+    std::optional<SDL_Rect> region =
         _retainsFrame && _hasFrame ? ChangedRegion(_last, list, *_fonts) : std::nullopt;
+    if (region)
+        CoverStretchedPictures(*region, list, *_fonts,
+                               [this](std::string_view path) { return _sprites->NaturalSize(path); });
     const int rasters = _sprites->RasterCount();
     Draw(list, region ? &*region : nullptr);
     // A new raster may change how an unchanged command looks: draw the frame whole.
