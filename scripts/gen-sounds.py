@@ -4,19 +4,29 @@
 Standard library only; the output is deterministic (fixed random seeds, no
 timestamps), so running the script twice writes identical files.
 
-    python3 scripts/gen-sounds.py [output-dir]
+    python3 scripts/gen-sounds.py [output-dir] [--music-wav]
 
-All files are 16-bit mono WAV at 22050 Hz. Two of them are played in a loop by
-the game (Noize, BGM1): they are rendered so that the last sample leads
-straight into the first one.
+The effects are 16-bit mono WAV at 22050 Hz. The music, BGM1, is a stereo
+piece at 44.1 kHz written as a score in scripts/music/; it ships as Ogg
+Vorbis, encoded here with oggenc (Debian's vorbis-tools). --music-wav writes
+it as BGM1.wav instead, uncompressed and without encoding: what the tests
+compare the shipped Ogg with. Noize and BGM1 play in a loop: they are
+rendered so that the last sample leads straight into the first one.
 """
 
 import math
 import os
 import random
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 import wave
+
+sys.dont_write_bytecode = True  # run from the source tree: leave no __pycache__ in it
+
+from music import bgm1  # noqa: E402
 
 RATE = 22050
 TAU = 2.0 * math.pi
@@ -338,46 +348,6 @@ def make_noize():
     return normalise(out, -10.0)
 
 
-def make_bgm():
-    """Calm ambient loop in F major: I-vi-IV-V pads, a soft bass, a music box."""
-    bpm = 96.0
-    beat = 60.0 / bpm
-    bar = 4 * beat
-    bars = 8
-    length = n_samples(bars * bar)            # 20 s
-    out = [0.0] * length
-    chords = (
-        (("F3", "A3", "C4", "F4"), "F2"),
-        (("D3", "F3", "A3", "D4"), "D2"),
-        (("Bb2", "D3", "F3", "Bb3"), "Bb1"),
-        (("C3", "E3", "G3", "C4"), "C2"),
-    )
-    chord_len = 2 * bar
-    for k, (notes, bass) in enumerate(chords):
-        start = n_samples(k * chord_len)
-        for name in notes:
-            voice = pad_note(note_freq(name), chord_len - 0.3, 1.4, 1.8)
-            add_wrapped(out, [0.16 * s for s in voice], start)
-        low = sine_bass(note_freq(bass), chord_len - 0.4, 0.8, 1.5)
-        add_wrapped(out, [0.20 * s for s in low], start)
-    # a sparse music-box melody (beat, note); the last phrase leads back to A5
-    melody = (
-        (0.0, "A5"), (1.5, "C6"), (3.0, "F5"), (5.0, "G5"), (6.0, "A5"),
-        (8.0, "F5"), (9.5, "A5"), (11.0, "D6"), (13.0, "C6"),
-        (16.0, "D6"), (17.5, "C6"), (19.0, "Bb5"), (21.0, "A5"), (22.0, "F5"),
-        (24.0, "G5"), (25.5, "E5"), (27.0, "C5"), (28.0, "E5"), (29.0, "G5"), (30.5, "Bb5"),
-    )
-    rng = random.Random(5)
-    for b, name in melody:
-        vel = 0.10 * rng.uniform(0.8, 1.0)
-        tone = bell(note_freq(name), 2.6, decay=1.1, brightness=0.6, attack=0.006)
-        add_wrapped(out, [vel * s for s in tone], n_samples(b * beat))
-        # a faint echo an octave below, a dotted beat later
-        echo = bell(note_freq(name) / 2.0, 2.0, decay=0.9, brightness=0.3, attack=0.01)
-        add_wrapped(out, [0.3 * vel * s for s in echo], n_samples((b + 0.75) * beat))
-    return normalise(out, -14.0)
-
-
 SOUNDS = (
     ("Text", make_text),
     ("Button", make_button),
@@ -385,19 +355,50 @@ SOUNDS = (
     ("Result", make_result),
     ("Opening", make_opening),
     ("Noize", make_noize),
-    ("BGM1", make_bgm),
 )
 
 
+# Vorbis quality (-1 .. 10): this keeps the piece near one megabyte.
+MUSIC_QUALITY = "2"
+
+
+def write_music(out_dir, as_wav):
+    pcm = bgm1.render()
+    if sys.byteorder == "big":
+        pcm.byteswap()
+    wav_path = os.path.join(out_dir, "BGM1.wav")
+    with tempfile.TemporaryDirectory() as temp:
+        target = wav_path if as_wav else os.path.join(temp, "BGM1.wav")
+        with wave.open(target, "wb") as w:
+            w.setnchannels(bgm1.CHANNELS)
+            w.setsampwidth(2)
+            w.setframerate(bgm1.SAMPLE_RATE)
+            w.writeframes(pcm.tobytes())
+        if as_wav:
+            return wav_path
+        oggenc = shutil.which("oggenc")
+        if oggenc is None:
+            sys.exit("gen-sounds: oggenc is missing (Debian's vorbis-tools): bash scripts/install-deps.sh")
+        ogg_path = os.path.join(out_dir, "BGM1.ogg")
+        # a fixed stream serial number: the same input encodes to the same bytes
+        subprocess.run([oggenc, "-Q", "-q", MUSIC_QUALITY, "--serial", "1", "-o", ogg_path, target], check=True)
+        return ogg_path
+
+
 def main():
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    as_wav = "--music-wav" in sys.argv[1:]
     here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets", "Sounds")
+    out_dir = args[0] if args else os.path.join(here, "..", "assets", "Sounds")
     os.makedirs(out_dir, exist_ok=True)
     for name, make in SOUNDS:
         samples = make()
         path = os.path.join(out_dir, name + ".wav")
         write_wav(path, samples)
         print("%-8s %6.3f s  %s" % (name, len(samples) / RATE, os.path.normpath(path)))
+    path = write_music(out_dir, as_wav)
+    frames = bgm1.length_in_samples()
+    print("%-8s %6.3f s  %s" % ("BGM1", frames / bgm1.SAMPLE_RATE, os.path.normpath(path)))
 
 
 if __name__ == "__main__":
