@@ -30,7 +30,9 @@ std::unique_ptr<SdlMixer> SdlMixer::Open(const std::filesystem::path& assetRoot,
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(48000, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The music's own rate: streamed music then needs no resampling, whose
+    // restart where the music loops would leave a small click.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         report(Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -45,7 +47,11 @@ SdlMixer::SdlMixer(const std::filesystem::path& assetRoot) : _resources(assetRoo
 
 SdlMixer::~SdlMixer() {
     Mix_HaltChannel(-1);
-    for (Mix_Chunk* chunk : _chunks) Mix_FreeChunk(chunk);
+    Mix_HaltMusic();
+    for (const Loaded& loaded : _loaded) {
+        if (loaded.chunk != nullptr) Mix_FreeChunk(loaded.chunk);
+        if (loaded.music != nullptr) Mix_FreeMusic(loaded.music);
+    }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -62,14 +68,29 @@ std::shared_ptr<AudioClip> SdlMixer::LoadClip(const std::string& path) {
                      " (no .ogg or .wav); it plays nothing.");
         return clip;
     }
+    if (file->extension() == ".ogg") {
+        Mix_Music* music = Mix_LoadMUS(file->c_str());
+        if (music == nullptr) {
+            Log::Warning("Sound " + file->string() + " cannot be read (" + Mix_GetError() +
+                         "); it plays nothing.");
+            return clip;
+        }
+        _loaded.push_back({nullptr, music});
+        clip->handle = static_cast<std::uint32_t>(_loaded.size());
+#if SDL_MIXER_MAJOR_VERSION > 2 || (SDL_MIXER_MAJOR_VERSION == 2 && SDL_MIXER_MINOR_VERSION >= 6)
+        if (const double seconds = Mix_MusicDuration(music); seconds > 0.0)
+            clip->lengthSeconds = static_cast<float>(seconds);
+#endif
+        return clip;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
     if (chunk == nullptr) {
         Log::Warning("Sound " + file->string() + " cannot be read (" + Mix_GetError() +
                      "); it plays nothing.");
         return clip;
     }
-    _chunks.push_back(chunk);
-    clip->handle = static_cast<std::uint32_t>(_chunks.size());
+    _loaded.push_back({chunk, nullptr});
+    clip->handle = static_cast<std::uint32_t>(_loaded.size());
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
@@ -81,8 +102,10 @@ std::shared_ptr<AudioClip> SdlMixer::LoadClip(const std::string& path) {
 }
 
 VoiceId SdlMixer::Play(const AudioClip& clip, bool loop, float /*pitch*/, float volume) {
-    if (clip.handle == 0 || clip.handle > _chunks.size()) return 0;
-    Mix_Chunk* chunk = _chunks[clip.handle - 1];
+    if (clip.handle == 0 || clip.handle > _loaded.size()) return 0;
+    const Loaded& loaded = _loaded[clip.handle - 1];
+    if (loaded.music != nullptr) return PlayStreamed(clip, loaded.music, loop, volume);
+    Mix_Chunk* chunk = loaded.chunk;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 && static_cast<int>(_channelVoice.size()) < kMaxChannels) {
         const int more = std::min(kMaxChannels, static_cast<int>(_channelVoice.size()) * 2);
@@ -102,6 +125,18 @@ VoiceId SdlMixer::Play(const AudioClip& clip, bool loop, float /*pitch*/, float 
     return voice;
 }
 
+VoiceId SdlMixer::PlayStreamed(const AudioClip& clip, Mix_Music* music, bool loop, float volume) {
+    // the level first, so the first buffer does not sound at the old one
+    Mix_VolumeMusic(static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (Mix_PlayMusic(music, loop ? -1 : 0) != 0) {
+        Log::Warning("Sound \"" + clip.name + "\" cannot be played (" + Mix_GetError() + ").");
+        _streamedVoice = 0;
+        return 0;
+    }
+    _streamedVoice = _nextVoice++;
+    return _streamedVoice;
+}
+
 int SdlMixer::ChannelOf(VoiceId voice) const {
     const auto it = _voiceChannel.find(voice);
     if (it == _voiceChannel.end()) return -1;
@@ -110,6 +145,10 @@ int SdlMixer::ChannelOf(VoiceId voice) const {
 }
 
 void SdlMixer::Pause(VoiceId voice) {
+    if (voice != 0 && voice == _streamedVoice) {
+        Mix_PauseMusic();
+        return;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     // SDL_mixer marks a paused channel with the time of the pause, so a pause
@@ -119,10 +158,19 @@ void SdlMixer::Pause(VoiceId voice) {
 }
 
 void SdlMixer::Resume(VoiceId voice) {
+    if (voice != 0 && voice == _streamedVoice) {
+        Mix_ResumeMusic();
+        return;
+    }
     if (const int channel = ChannelOf(voice); channel >= 0) Mix_Resume(channel);
 }
 
 void SdlMixer::Stop(VoiceId voice) {
+    if (voice != 0 && voice == _streamedVoice) {
+        Mix_HaltMusic();
+        _streamedVoice = 0;
+        return;
+    }
     const int channel = ChannelOf(voice);
     if (channel < 0) return;
     Mix_HaltChannel(channel);
@@ -131,6 +179,7 @@ void SdlMixer::Stop(VoiceId voice) {
 }
 
 bool SdlMixer::IsPlaying(VoiceId voice) const {
+    if (voice != 0 && voice == _streamedVoice) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
     const int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0 && Mix_Paused(channel) == 0;
 }

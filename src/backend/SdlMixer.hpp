@@ -12,12 +12,16 @@
 #include "engine/resources/Resources.hpp"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace tp {
 
-// Sound through SDL_mixer. Every voice takes a free mixing channel, so
-// one-shots overlap each other and the looping music; the channels grow when
-// all are busy. Pitch is not supported by SDL_mixer and is ignored.
+// Sound through SDL_mixer. A WAV is loaded whole and each voice of it takes a
+// free mixing channel, so one-shots overlap each other and the looping music;
+// the channels grow when all are busy. An Ogg (the long music) is streamed from
+// its file instead, so it costs neither the memory of minutes of decoded sound
+// nor a decoding pause at the start; only one streams at a time, and playing
+// another replaces it. Pitch is not supported by SDL_mixer and is ignored.
 class SdlMixer final : public AudioMixer {
 public:
     // Opens the sound device; nothing when there is none, with a log line (or
@@ -28,8 +32,8 @@ public:
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
 
-    // "Sounds/Text" is assets/Sounds/Text.ogg or .wav; a missing one is a clip
-    // with handle 0 (logged once) that plays nothing.
+    // "Sounds/Text" is assets/Sounds/Text.ogg or .wav; a missing or unreadable
+    // one is a clip with handle 0 (logged once) that plays nothing.
     std::shared_ptr<AudioClip> LoadClip(const std::string& path) override;
     VoiceId Play(const AudioClip& clip, bool loop, float pitch, float volume) override;
     void Pause(VoiceId voice) override;
@@ -41,10 +45,17 @@ private:
     explicit SdlMixer(const std::filesystem::path& assetRoot);
     // The channel still playing this voice, or -1 when it has ended or was replaced.
     int ChannelOf(VoiceId voice) const;
+    VoiceId PlayStreamed(const AudioClip& clip, _Mix_Music* music, bool loop, float volume);
+
+    struct Loaded {
+        Mix_Chunk* chunk = nullptr;   // a sound in memory, or
+        _Mix_Music* music = nullptr;  // one streamed from its file; owned
+    };
 
     Resources _resources;
     std::map<std::string, std::shared_ptr<AudioClip>> _clips;
-    std::vector<Mix_Chunk*> _chunks;     // by clip handle - 1; owned
+    std::vector<Loaded> _loaded;         // by clip handle - 1
+    VoiceId _streamedVoice = 0;          // the voice of the streamed clip, while it is the one streaming
     std::vector<VoiceId> _channelVoice;  // the voice each channel last started
     std::unordered_map<VoiceId, int> _voiceChannel;
     VoiceId _nextVoice = 1;
