@@ -96,16 +96,19 @@ class Piano:
         return array("d", wave)
 
 
-PAD_LOOP = 2 * RATE  # a pad tone repeats exactly every two seconds
+PAD_LOOP = 4 * RATE  # a pad tone repeats exactly every four seconds
 # (harmonic, level): a rounded tone, nearly a sine, with a little body
 PAD_HARMONICS = ((1, 1.0), (2, 0.16), (3, 0.05))
+PAD_CHORUS = 0.4  # the level of the neighbour oscillator that beats against each note
 
 
 class Pad:
-    """A warm pad: per ear, two oscillators half a hertz apart (a slow chorus).
+    """A warm pad: per ear, each note beats slowly (a quarter hertz) against a
+    quieter neighbour, a gentle swell rather than a tremolo; the notes swell
+    out of step, and the two ears beat on opposite sides, for width.
 
-    Each chord's tone is a two-second buffer holding whole cycles only, so it
-    tiles without seams; the pitch is rounded to half a hertz, a few cents at most.
+    Each chord's tone is a four-second buffer holding whole cycles only, so it
+    tiles without seams; the pitch is rounded to a quarter hertz, a few cents at most.
     """
 
     def __init__(self):
@@ -116,12 +119,12 @@ class Pad:
         key = (note, side)
         if key not in self._voices:
             cycles = int(round(freq(note) * PAD_LOOP / RATE))
-            # the two ears beat against neighbours on opposite sides: width
             other = cycles + (1 if side == 0 else -1)
+            offset = 0.9 * midi(note)  # so the notes of a chord do not swell together
             oscillators = [
-                spiral(level * cmath.exp(1j * phase), harmonic * k * RATE / PAD_LOOP, 0.0, PAD_LOOP)
+                spiral(level * gain * cmath.exp(1j * phase), harmonic * k * RATE / PAD_LOOP, 0.0, PAD_LOOP)
                 for harmonic, level in PAD_HARMONICS
-                for k, phase in ((cycles, 0.0), (other, 1.3 * harmonic))
+                for k, gain, phase in ((cycles, 1.0, 0.0), (other, PAD_CHORUS, offset + 1.3 * harmonic))
             ]
             self._voices[key] = [sum(z).imag for z in zip(*oscillators)]
         return self._voices[key]
