@@ -101,7 +101,8 @@ void BM_ItemListScrollFrame(benchmark::State& state) {
     tp::ScrollRect* scroll = nullptr;
     if (const UIManager::Pool* pool = play.Controller().Param.UIManager->FindPool(UIType::ScrollView))
         for (const auto& view : *pool)
-            if (UIBase* list = view.Get()) scroll = list->gameObject().GetComponentInChildren<tp::ScrollRect>();
+            if (UIBase* list = view.Get())
+                scroll = list->gameObject().GetComponentInChildren<tp::ScrollRect>();
     if (scroll == nullptr) {
         state.SkipWithError("the item list has no scroll area");
         return;
