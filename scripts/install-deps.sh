@@ -24,5 +24,15 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# Another install (a second shell, unattended upgrades) holds the package lock for a
+# while: wait for it rather than fail at once.
+lock=(-o DPkg::Lock::Timeout=300)
+note_waiting() {
+  if pgrep -x 'apt|apt-get|aptitude|dpkg|unattended-upgr' >/dev/null 2>&1; then
+    echo "Another package install is running: waiting for it to finish (up to 5 minutes)..."
+  fi
+}
+note_waiting
+$sudo apt-get "${lock[@]}" update -qq
+note_waiting
+$sudo apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
