@@ -120,31 +120,80 @@ SDL_Rect Footprint(const DrawCommand& c, TextMetrics& metrics) {
     return {r.x - 2, r.y - 2, r.w + 4, r.h + 4};
 }
 
-// The pixels that differ between two frames: the footprints of every command
-// that changed, before and after. Nothing when the frames differ in structure
-// (another command count or other clips), which needs a whole redraw; an empty
-// rectangle when nothing changed.
-std::optional<SDL_Rect> ChangedRegion(const DrawList& before, const DrawList& after, TextMetrics& metrics) {
-    if (before.commands.size() != after.commands.size() || !(before.clearColor == after.clearColor))
-        return std::nullopt;
-    SDL_Rect region{0, 0, 0, 0};
-    auto add = [&region](const SDL_Rect& r) {
+// The changed pixels as a few rectangles: overlapping or near ones are merged,
+// and past a handful they become one, so that motes far apart redraw only
+// themselves while many changes redraw their hull once.
+class Regions {
+public:
+    static constexpr int kNear = 8;  // pixels between two rectangles worth one redraw
+    static constexpr std::size_t kMax = 8;
+
+    void Add(SDL_Rect r) {
         if (r.w <= 0 || r.h <= 0) return;
-        if (region.w <= 0 || region.h <= 0)
-            region = r;
-        else
-            SDL_UnionRect(&region, &r, &region);
-    };
-    for (std::size_t i = 0; i < after.commands.size(); ++i) {
-        const DrawCommand& a = before.commands[i];
-        const DrawCommand& b = after.commands[i];
-        if (a == b) continue;
-        if (a.kind != b.kind || a.kind == DrawCommand::Kind::ClipPush || a.kind == DrawCommand::Kind::ClipPop)
-            return std::nullopt;
-        add(Footprint(a, metrics));
-        add(Footprint(b, metrics));
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < _rects.size(); ++i) {
+                const SDL_Rect grown{_rects[i].x - kNear, _rects[i].y - kNear, _rects[i].w + 2 * kNear,
+                                     _rects[i].h + 2 * kNear};
+                if (!SDL_HasIntersection(&grown, &r)) continue;
+                SDL_UnionRect(&_rects[i], &r, &r);
+                _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(i));
+                merged = true;
+                break;
+            }
+        }
+        _rects.push_back(r);
+        if (_rects.size() > kMax) {
+            SDL_Rect hull = _rects.front();
+            for (const SDL_Rect& q : _rects) SDL_UnionRect(&hull, &q, &hull);
+            _rects.assign(1, hull);
+        }
     }
-    return region;
+    const std::vector<SDL_Rect>& Rects() const { return _rects; }
+
+private:
+    std::vector<SDL_Rect> _rects;
+};
+
+bool IsClip(const DrawCommand& c) {
+    return c.kind == DrawCommand::Kind::ClipPush || c.kind == DrawCommand::Kind::ClipPop;
+}
+
+// The pixels that differ between two frames: the footprints of every command
+// that changed, before and after. Commands shown or hidden between the two
+// (a blink, a marker) are found as one run between the frames' common start
+// and common end. Nothing when clips differ, which needs a whole redraw; no
+// rectangle when nothing changed.
+std::optional<std::vector<SDL_Rect>> ChangedRegions(const DrawList& before, const DrawList& after,
+                                                    TextMetrics& metrics) {
+    if (!(before.clearColor == after.clearColor)) return std::nullopt;
+    const std::vector<DrawCommand>& a = before.commands;
+    const std::vector<DrawCommand>& b = after.commands;
+    Regions regions;
+    auto pair = [&](const DrawCommand& x, const DrawCommand& y) {
+        if (x == y) return true;
+        if (x.kind != y.kind || IsClip(x)) return false;
+        regions.Add(Footprint(x, metrics));
+        regions.Add(Footprint(y, metrics));
+        return true;
+    };
+    if (a.size() == b.size()) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!pair(a[i], b[i])) return std::nullopt;
+        return regions.Rects();
+    }
+    std::size_t head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    for (const std::vector<DrawCommand>* side : {&a, &b})
+        for (std::size_t i = head; i < side->size() - tail; ++i) {
+            if (IsClip((*side)[i])) return std::nullopt;
+            regions.Add(Footprint((*side)[i], metrics));
+        }
+    return regions.Rects();
 }
 
 }  // namespace
@@ -229,12 +278,16 @@ void SdlRenderDevice::Present(const DrawList& list) {
         _hasFrame = false;
     }
     // Software drawing costs milliseconds a frame; only what changed is drawn again.
-    const std::optional<SDL_Rect> region =
-        _retainsFrame && _hasFrame ? ChangedRegion(_last, list, *_fonts) : std::nullopt;
+    const std::optional<std::vector<SDL_Rect>> regions =
+        _retainsFrame && _hasFrame ? ChangedRegions(_last, list, *_fonts) : std::nullopt;
     const int rasters = _sprites->RasterCount();
-    Draw(list, region ? &*region : nullptr);
+    if (regions) {
+        for (const SDL_Rect& region : *regions) DrawRegion(list, region);
+    } else {
+        Draw(list);
+    }
     // A new raster may change how an unchanged command looks: draw the frame whole.
-    if (region && _sprites->RasterCount() != rasters) Draw(list);
+    if (regions && _sprites->RasterCount() != rasters) Draw(list);
     _hasFrame = true;
     SDL_RenderPresent(_renderer);
     _sprites->EndFrame();
@@ -242,7 +295,37 @@ void SdlRenderDevice::Present(const DrawList& list) {
     ++_presents;
 }
 
+void SdlRenderDevice::DrawRegion(const DrawList& list, const SDL_Rect& changed) {
+    SDL_Rect region = changed;
+    // A scaled or turned copy samples its picture by where its clip starts, so one
+    // cut by the region would not match the pixels around it: grow the region over
+    // such copies until none is cut.
+    for (int pass = 0; pass < 4; ++pass) {
+        _cutCopies = {};
+        Draw(list, &region);
+        if (_cutCopies.w <= 0) return;
+        const SDL_Rect cut{_cutCopies.x, _cutCopies.y, _cutCopies.w, _cutCopies.h};
+        SDL_UnionRect(&region, &cut, &region);
+    }
+    Draw(list);
+}
+
+void SdlRenderDevice::NoteScaledCopy(const DrawCommand& command) {
+    if (_region == nullptr) return;
+    const SDL_Rect footprint = Footprint(command, *_fonts);
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&footprint, _region, &inside)) return;
+    if (inside.w == footprint.w && inside.h == footprint.h) return;
+    SDL_Rect hull = footprint;
+    if (_cutCopies.w > 0) {
+        const SDL_Rect cut{_cutCopies.x, _cutCopies.y, _cutCopies.w, _cutCopies.h};
+        SDL_UnionRect(&cut, &footprint, &hull);
+    }
+    _cutCopies = {hull.x, hull.y, hull.w, hull.h};
+}
+
 void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
+    _region = region;
     _clips.clear();
     _baseClips = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -291,6 +374,7 @@ void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
     }
     _clips.clear();
     _baseClips = 0;
+    _region = nullptr;
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
@@ -413,10 +497,13 @@ void SdlRenderDevice::DrawImage(const DrawCommand& command) {
         if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
             dst.w = src.w;
             dst.h = src.h;
+        } else {
+            NoteScaledCopy(command);
         }
         SDL_RenderCopy(_renderer, picture->texture, &src, &dst);
         return;
     }
+    NoteScaledCopy(command);
     const SDL_FRect dst{part.x, part.y, part.width, part.height};
     const SDL_FPoint center{d.x + command.pivot.x * d.width - part.x,
                             d.y + command.pivot.y * d.height - part.y};

@@ -71,6 +71,10 @@ private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& assetRoot);
     // Draws the list; within `region` only (the rest of the target kept) when given.
     void Draw(const DrawList& list, const SDL_Rect* region = nullptr);
+    // Draws the list within `region`, grown over any scaled copy it would cut.
+    void DrawRegion(const DrawList& list, const SDL_Rect& changed);
+    // A scaled or turned picture copy: remembered when the region being drawn cuts it.
+    void NoteScaledCopy(const DrawCommand& command);
     void DrawImage(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     void DrawRect(const DrawCommand& command);
@@ -95,6 +99,11 @@ private:
     std::uint64_t _presents = 0;
     bool _vsync = false;
     bool _warnedClip = false;
+    const SDL_Rect* _region = nullptr;  // the region being drawn, while Draw runs with one
+    struct Box {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    Box _cutCopies;  // the hull of the scaled copies that region cut
 };
 
 }  // namespace tp

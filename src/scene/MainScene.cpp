@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/CoverCameraView.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -28,6 +29,7 @@
 #include "game/views/SetCanvasBounds.hpp"
 #include "game/views/SoundCR.hpp"
 #include "game/views/UIManager.hpp"
+#include "scene/AmbientLife.hpp"
 #include "scene/UiBuild.hpp"
 #include "scene/ViewTemplates.hpp"
 #include "scene/WorldFigures.hpp"
@@ -77,6 +79,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     BuildBackground(scene, art);
     o.machine = &BuildTimeMachine(scene, art);
     o.sison = &BuildSison(scene, art);
+    BuildAmbientLife(scene, art);
 
     o.canvas = &tp::CreateCanvas(scene, "Canvas");
     o.safeArea = &ui::Fill(o.canvas->gameObject(), "SafeArea");
@@ -121,6 +124,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     ending._BG_Img = &endingBackground.AddComponent<tp::SpriteRenderer>();
     ending._BG_Img->size = {5.625f, 10.0f};
     ending._BG_Img->sortingOrder = 20;
+    endingBackground.AddComponent<tp::CoverCameraView>().size = ending._BG_Img->size;
 
     o.controller = &scene.CreateObject("GameController").AddComponent<GameController>();
     MainSceneParam& param = o.controller->Param;

@@ -34,8 +34,8 @@ TEST(ScreenFill, TheStationCoversTallAndWideWindows) {
         const tp::PixelImage image = backend->Device().Capture();
         const int w = static_cast<int>(size.x);
         const int h = static_cast<int>(size.y);
-        for (const auto& [x, y] : {std::pair{1, 1}, std::pair{w - 2, 1}, std::pair{1, h - 2}, std::pair{w - 2, h - 2},
-                                   std::pair{w / 2, 1}, std::pair{1, h / 2}})
+        for (const auto& [x, y] : {std::pair{1, 1}, std::pair{w - 2, 1}, std::pair{1, h - 2},
+                                   std::pair{w - 2, h - 2}, std::pair{w / 2, 1}, std::pair{1, h / 2}})
             for (const tp::Color bar : bars) EXPECT_FALSE(Near(image.At(x, y), bar)) << x << "," << y;
     }
 }

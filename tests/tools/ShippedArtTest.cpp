@@ -26,8 +26,9 @@ TEST(ShippedArt, CommittedPicturesAreWhatTheGeneratorWrites) {
         const fs::path rel = fs::relative(entry.path(), dir.path());
         const std::string built = tp::ReadWholeFile(entry.path()).value_or("<not built>");
         const std::string committed = tp::ReadWholeFile(kImages / rel).value_or("<not committed>");
-        EXPECT_TRUE(built == committed) << "assets/Images/" << rel.string()
-                                        << " differs from what the generator writes: run python3 scripts/gen-art.py";
+        EXPECT_TRUE(built == committed)
+            << "assets/Images/" << rel.string()
+            << " differs from what the generator writes: run python3 scripts/gen-art.py";
     }
     EXPECT_GT(drawn, 0) << "the generator wrote nothing";
 }

@@ -38,8 +38,8 @@ void CoverCameraView::LateUpdate(float /*deltaTime*/) {
     view.y -= _restPosition.y;
     const float s = CoverScale(size, anchor, view);
     transform().localScale = {s, s, 1.0f};
-    transform().localPosition = {_restPosition.x + anchor.x * (1.0f - s), _restPosition.y + anchor.y * (1.0f - s),
-                                 _restPosition.z};
+    transform().localPosition = {_restPosition.x + anchor.x * (1.0f - s),
+                                 _restPosition.y + anchor.y * (1.0f - s), _restPosition.z};
 }
 
 }  // namespace tp
