@@ -70,7 +70,8 @@ void BuildMachineLamps(tp::Scene& scene, const ui::ArtBook& art) {
     const tp::Vec2 size = platform->size;
     for (const auto& [x, y] : {std::pair{20.4f, 78.6f}, std::pair{49.1f, 91.0f}, std::pair{94.4f, 98.1f},
                                std::pair{145.6f, 98.1f}, std::pair{219.6f, 78.6f}})
-        lamps.Spots.push_back({centre.x + (x / 240.0f - 0.5f) * size.x, centre.y + (0.5f - y / 120.0f) * size.y});
+        lamps.Spots.push_back(
+            {centre.x + (x / 240.0f - 0.5f) * size.x, centre.y + (0.5f - y / 120.0f) * size.y});
 }
 
 }  // namespace

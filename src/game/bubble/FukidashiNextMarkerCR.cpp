@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/object/Scene.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/bubble/FukidashiCR.hpp"
 
@@ -15,14 +16,12 @@ void FukidashiNextMarkerCR::LateUpdate(float deltaTime) {
     const bool waiting = Fukidashi != nullptr && Fukidashi->IsWaitingForTap();
     if (Marker->enabled() != waiting) {
         Marker->SetEnabled(waiting);
+        Marker->color.a = 1.0f;
         _time = 0.0f;
-        _sinceStep = StepSeconds;  // the first look at once
     }
     if (!waiting) return;
     _time += deltaTime;
-    _sinceStep += deltaTime;
-    if (_sinceStep < StepSeconds) return;
-    _sinceStep = 0.0f;
+    if (!Pace.Tick(scene().Time().time)) return;
     // From full to faint and back; it never vanishes, so it reads as one marker.
     const float wave = 0.5f + 0.5f * std::cos(2.0f * std::numbers::pi_v<float> * _time / BlinkPeriod);
     Marker->color.a = 0.3f + 0.7f * wave;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Component.hpp"
+#include "game/views/AmbientPace.hpp"
 
 namespace tp {
 class Image;
@@ -15,7 +16,7 @@ public:
     FukidashiCR* Fukidashi = nullptr;
     tp::Image* Marker = nullptr;
     float BlinkPeriod = 1.0f;  // seconds of one fade out and in
-    float StepSeconds = 1.0f / 20.0f;
+    AmbientPace Pace;
 
     bool Shown() const;
 
@@ -24,5 +25,4 @@ protected:
 
 private:
     float _time = 0.0f;
-    float _sinceStep = 0.0f;
 };

@@ -6,22 +6,26 @@
 #include "engine/render/SpriteRenderer.hpp"
 
 // Paces the world's small idle motions below the frame rate: a few pixels moved
-// 20 to 30 times a second look smooth, and the frames between them draw nothing new.
+// 20 times a second look smooth, and the frames between draw nothing new. Steps
+// fall on whole multiples of the interval in game time, so every motion of one
+// pace steps in the same frames and the others stay still.
 class AmbientPace {
 public:
-    explicit AmbientPace(float seconds = 1.0f / 25.0f) : interval(seconds) {}
+    static constexpr float kDefaultInterval = 1.0f / 20.0f;
+    explicit AmbientPace(float seconds = kDefaultInterval) : interval(seconds) {}
     float interval;  // seconds between steps
 
-    // Adds the frame's time; true when a step is due (at most one per frame).
-    bool Tick(float deltaTime) {
-        _since += deltaTime;
-        if (_since < interval) return false;
-        _since = interval > 0.0f ? std::fmod(_since, interval) : 0.0f;
+    // True when game time `now` has reached a new step (at most once per frame).
+    bool Tick(double now) {
+        if (interval <= 0.0f) return true;
+        const long long step = static_cast<long long>(std::floor(now / interval));
+        if (step == _step) return false;
+        _step = step;
         return true;
     }
 
 private:
-    float _since = 0.0f;
+    long long _step = -1;
 };
 
 // Whether the figure part is on screen: a live, enabled renderer with some alpha.

@@ -52,7 +52,7 @@ void DustMotesCR::Start() {
 
 void DustMotesCR::Update(float deltaTime) {
     _time += deltaTime;
-    if (!Pace.Tick(deltaTime)) return;
+    if (!Pace.Tick(scene().Time().time)) return;
     for (size_t i = 0; i < _motes.size(); ++i) Place(i);
 }
 
@@ -61,9 +61,9 @@ void DustMotesCR::Place(size_t index) {
     const Shaft& shaft = Shafts[mote.shaft];
     const float along = Progress(index, _time);
     // A slow sway across the shaft, a few seconds long, never out of it.
-    const float across =
-        std::clamp(mote.across + 0.08f * std::sin(mote.swayPhase + _time * 0.9f * (0.6f + mote.speed * 10.0f)),
-                   0.0f, 1.0f);
+    const float across = std::clamp(
+        mote.across + 0.08f * std::sin(mote.swayPhase + _time * 0.9f * (0.6f + mote.speed * 10.0f)), 0.0f,
+        1.0f);
     const tp::Vec2 left = Lerp(shaft.topLeft, shaft.bottomLeft, along);
     const tp::Vec2 right = Lerp(shaft.topRight, shaft.bottomRight, along);
     const tp::Vec2 at = Lerp(left, right, across);

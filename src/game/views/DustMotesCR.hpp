@@ -32,7 +32,7 @@ public:
     float MinSpeed = 0.012f;
     float MaxSpeed = 0.03f;
     tp::Random* Rng = nullptr;  // the scene's random numbers when not set
-    AmbientPace Pace{1.0f / 25.0f};
+    AmbientPace Pace;
 
     const std::vector<tp::SpriteRenderer*>& Motes() const { return _renderers; }
     // Where a mote is along its shaft `seconds` from the start: 0 at the top, under 1.

@@ -60,7 +60,7 @@ void MachineLampCR::Update(float deltaTime) {
         _untilNext = DrawInterval();
         return;
     }
-    if (!Pace.Tick(deltaTime) && _pulseTime > 0.0f) return;
+    if (!Pace.Tick(scene().Time().time) && _pulseTime > 0.0f) return;
     const float swell = std::sin(std::numbers::pi_v<float> * _pulseTime / PulseSeconds);
     lamp.color = {1.0f, 1.0f, 1.0f, Watch->color.a * swell * swell};
 }

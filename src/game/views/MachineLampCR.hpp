@@ -18,7 +18,7 @@ class SpriteRenderer;
 // stay dark and the wait holds.
 class MachineLampCR : public tp::Component {
 public:
-    std::vector<tp::Vec2> Spots;  // lamp centres in this object's local space
+    std::vector<tp::Vec2> Spots;          // lamp centres in this object's local space
     tp::SpriteRenderer* Watch = nullptr;  // the machine's picture: pulses only while drawn, at its alpha
     std::string Sprite = "Images/Machine/Light";
     float Size = 0.24f;  // world units
@@ -27,7 +27,7 @@ public:
     float MaxInterval = 8.0f;
     float PulseSeconds = 1.2f;
     tp::Random* Rng = nullptr;  // the scene's random numbers when not set
-    AmbientPace Pace{1.0f / 30.0f};
+    AmbientPace Pace;
 
     const std::vector<tp::SpriteRenderer*>& Lamps() const { return _lamps; }
     // The lamp pulsing now, or -1.

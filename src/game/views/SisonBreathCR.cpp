@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/object/Scene.hpp"
 #include "engine/object/Transform.hpp"
 
 float SisonBreathCR::ScaleAt(float seconds) const {
@@ -25,7 +26,7 @@ void SisonBreathCR::Update(float deltaTime) {
         return;
     }
     _time += deltaTime;
-    if (Pace.Tick(deltaTime)) Apply(ScaleAt(_time));
+    if (Pace.Tick(scene().Time().time)) Apply(ScaleAt(_time));
 }
 
 void SisonBreathCR::Apply(float scale) {

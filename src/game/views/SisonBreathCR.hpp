@@ -12,16 +12,16 @@ class Transform;
 }  // namespace tp
 
 // The descendant breathes: his drawn layers (head, body, eyelids, which share one
-// frame) grow a little and back, slowly, standing on the frame's bottom edge. It moves the layers, not his root, so it composes with his appear
-// animation; while he is not drawn it rests.
+// frame) grow a little and back, slowly, standing on the frame's bottom edge. It moves the layers, not his
+// root, so it composes with his appear animation; while he is not drawn it rests.
 class SisonBreathCR : public tp::Component {
 public:
-    std::vector<tp::Transform*> Parts;  // the layers that breathe alike
+    std::vector<tp::Transform*> Parts;    // the layers that breathe alike
     tp::SpriteRenderer* Watch = nullptr;  // he breathes while this layer is drawn
     float FrameHeight = 1.95f;            // world units of the layers' frame at rest
     float Period = 3.6f;                  // seconds of one breath
     float Depth = 0.012f;                 // the largest growth, a share of his height
-    AmbientPace Pace{1.0f / 20.0f};
+    AmbientPace Pace;
 
     // The layers' height now, 1 at rest.
     float CurrentScale() const { return _scale; }
