@@ -281,6 +281,7 @@ void SdlRenderDevice::Present(const DrawList& list) {
     const std::optional<std::vector<SDL_Rect>> regions =
         _retainsFrame && _hasFrame ? ChangedRegions(_last, list, *_fonts) : std::nullopt;
     const int rasters = _sprites->RasterCount();
+    _redrawnPixels = 0;
     if (regions) {
         for (const SDL_Rect& region : *regions) DrawRegion(list, region);
     } else {
@@ -326,6 +327,10 @@ void SdlRenderDevice::NoteScaledCopy(const DrawCommand& command) {
 
 void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
     _region = region;
+    const Vec2 screen = PixelSize();
+    _redrawnPixels += region != nullptr
+                          ? static_cast<std::int64_t>(region->w) * region->h
+                          : static_cast<std::int64_t>(screen.x) * static_cast<std::int64_t>(screen.y);
     _clips.clear();
     _baseClips = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -533,7 +538,9 @@ void SdlRenderDevice::DrawText(const DrawCommand& command) {
 }
 
 PixelImage SdlRenderDevice::Capture() {
+    const std::int64_t redrawn = _redrawnPixels;
     Draw(_last);
+    _redrawnPixels = redrawn;
     return ReadPixels();
 }
 

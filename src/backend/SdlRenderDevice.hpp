@@ -63,6 +63,8 @@ public:
     bool HasVsync() const { return _vsync; }
     const char* RendererName() const;
 
+    // Pixels the last present drew again (the whole screen, or only where it changed).
+    std::int64_t LastRedrawnPixels() const { return _redrawnPixels; }
     // Caches, for tests and measurements.
     const TextLineCache& TextLines() const { return *_lines; }
     const SpriteCache& Sprites() const { return *_sprites; }
@@ -104,6 +106,7 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
     };
     Box _cutCopies;  // the hull of the scaled copies that region cut
+    std::int64_t _redrawnPixels = 0;
 };
 
 }  // namespace tp
