@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/sys/Log.hpp"
 #include "game/views/DustMotesCR.hpp"
 #include "game/views/MachineLampCR.hpp"
 #include "game/views/SisonBlinkCR.hpp"
@@ -22,7 +23,10 @@ void BuildSisonLife(tp::Scene& scene, const ui::ArtBook& art) {
     tp::GameObject* sison = scene.Find("Sison");
     tp::SpriteRenderer* head = Part(sison, "Head");
     tp::SpriteRenderer* body = Part(sison, "Body");
-    if (head == nullptr) return;
+    if (head == nullptr) {
+        tp::Log::Warning("Ambient life: the scene has no Sison with a Head; he neither breathes nor blinks.");
+        return;
+    }
     auto& breath = sison->AddChild("Breath").AddComponent<SisonBreathCR>();
     breath.Watch = head;
     breath.FrameHeight = head->size.y;
@@ -47,7 +51,11 @@ void BuildSisonLife(tp::Scene& scene, const ui::ArtBook& art) {
 // its 360 x 640 units); a dozen motes drift in them, over the station only.
 void BuildDust(tp::Scene& scene, const ui::ArtBook& art) {
     tp::GameObject* background = scene.Find("Background");
-    if (background == nullptr || !art.Has("Images/Effects/Dust")) return;
+    if (background == nullptr) {
+        tp::Log::Warning("Ambient life: the scene has no Background; no dust drifts.");
+        return;
+    }
+    if (!art.Has("Images/Effects/Dust")) return;
     auto world = [](float x, float y) { return tp::Vec2{(x - 180.0f) / 64.0f, (320.0f - y) / 64.0f}; };
     auto& dust = background->AddChild("Dust").AddComponent<DustMotesCR>();
     dust.Shafts = {
@@ -62,7 +70,13 @@ void BuildDust(tp::Scene& scene, const ui::ArtBook& art) {
 void BuildMachineLamps(tp::Scene& scene, const ui::ArtBook& art) {
     tp::GameObject* machine = scene.Find("BGMahineCR");
     tp::SpriteRenderer* platform = Part(machine, "Platform");
-    if (platform == nullptr || !art.Has("Images/Machine/Light")) return;
+    if (platform == nullptr) {
+        // The stand-in machine has no lamps to light.
+        if (art.Has("Images/Machine/Platform"))
+            tp::Log::Warning("Ambient life: the time machine has no Platform; its lamps do not pulse.");
+        return;
+    }
+    if (!art.Has("Images/Machine/Light")) return;
     auto& lamps = machine->AddChild("Lamps").AddComponent<MachineLampCR>();
     lamps.Watch = platform;
     lamps.SortingOrder = platform->sortingOrder + 1;
