@@ -86,7 +86,7 @@ void BM_FrameWhileABubbleTypes(benchmark::State& state) {
         param.SafeArea = &safeArea;
         param.FukidashiEventReceiver = &scene.CreateObject("Receiver").AddComponent<FukidashiEventReceiver>();
         runner = &scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
-        runner->PrefabFukidashi_Normal = CreateFukidashi;
+        runner->PrefabFukidashi_Normal = BuildFukidashi;
         param.FukidashiManager = runner;
     }
     const TalkDataPtr talk =

@@ -10,6 +10,7 @@
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/save/DataManager.hpp"
 #include "game/views/GuageAController.hpp"
@@ -34,7 +35,7 @@ struct MainScreen {
         options.headless = true;
         backend = tp::Backend::Create(options);
         SessionOptions session_options;
-        session_options.deviceLanguage = 10;
+        session_options.deviceLanguage = tp::SystemLanguage::English;
         session_options.seed = 1;
         session_options.renderDevice = &backend->Device();
         session_options.audio = &mixer;

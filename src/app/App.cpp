@@ -84,5 +84,9 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
     const FrameLoopResult result =
         RunFrameLoop(*backend, *session, clock, script ? &*script : nullptr, settings);
     session.reset();
+    if (result.scriptError) {
+        std::fprintf(stderr, "timeparcel: %s\n", result.scriptError->c_str());
+        return kExitFailure;
+    }
     return result.failedScreenshots > 0 ? kExitFailure : kExitOk;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Concat.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 
 namespace {
 
@@ -39,7 +40,9 @@ std::string UsageText() {
            "                        possible (default 1/60 with --headless and a script)\n"
            "  --seed N              seed of the random numbers\n"
            "  --script FILE         run the commands of FILE (wait S, tap X Y, press X Y, release X Y,\n"
-           "                        key space|enter|escape, clock +S|-S, screenshot NAME, quit)\n"
+           "                        key space|enter|escape, clock +S|-S, screenshot NAME, quit;\n"
+           "                        tap @NAME and wait-for @NAME wait up to 30 s for an element by\n"
+           "                        name or tag, read-talks taps through the talks on screen)\n"
            "  --screenshot-dir DIR  where screenshots go (default: ./screenshots)\n"
            "  --size WxH            window size in points, or the headless screen in pixels (default "
            "450x800)\n"
@@ -68,9 +71,9 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
             const auto v = value();
             if (!v) return missing();
             if (*v == "ja")
-                o.language = 22;
+                o.language = tp::SystemLanguage::Japanese;
             else if (*v == "en")
-                o.language = 10;
+                o.language = tp::SystemLanguage::English;
             else
                 return Concat("--lang takes ja or en, not \"", *v, "\"");
         } else if (arg == "--fixed-dt") {

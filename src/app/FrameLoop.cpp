@@ -14,8 +14,9 @@ using Clock = std::chrono::steady_clock;
 
 class LoopScriptHost final : public ScriptHost {
 public:
-    LoopScriptHost(tp::SdlRenderDevice& device, tp::SystemClock& clock, std::filesystem::path folder)
-        : _device(device), _clock(clock), _folder(std::move(folder)) {}
+    LoopScriptHost(tp::SdlRenderDevice& device, GameSession& session, tp::SystemClock& clock,
+                   std::filesystem::path folder)
+        : _device(device), _session(session), _clock(clock), _folder(std::move(folder)) {}
 
     tp::Vec2 PixelSize() const override { return _device.PixelSize(); }
     void ShiftClock(double seconds) override { _clock.Shift(seconds); }
@@ -32,9 +33,14 @@ public:
         tp::Log::Info("Screenshot " + file.string());
         return true;
     }
+    std::optional<tp::Vec2> FindTapTarget(const std::string& name) const override {
+        return _session.FindTapTarget(name);
+    }
+    TalkSnapshot TalkState() const override { return _session.TalkState(); }
 
 private:
     tp::SdlRenderDevice& _device;
+    GameSession& _session;
     tp::SystemClock& _clock;
     std::filesystem::path _folder;
 };
@@ -44,7 +50,7 @@ private:
 FrameLoopResult RunFrameLoop(tp::Backend& backend, GameSession& session, tp::SystemClock& clock,
                              ScriptRunner* script, const FrameLoopSettings& settings) {
     tp::SdlRenderDevice& device = backend.Device();
-    LoopScriptHost host(device, clock, settings.screenshotDir);
+    LoopScriptHost host(device, session, clock, settings.screenshotDir);
     FrameLoopResult result;
     tp::InputSnapshot input;
     tp::DrawList list;
@@ -85,6 +91,9 @@ FrameLoopResult RunFrameLoop(tp::Backend& backend, GameSession& session, tp::Sys
         }
     }
     session.SaveNow();
-    if (script != nullptr) result.failedScreenshots = script->FailedScreenshots();
+    if (script != nullptr) {
+        result.failedScreenshots = script->FailedScreenshots();
+        result.scriptError = script->Error();
+    }
     return result;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/ScriptRunner.hpp"
 
@@ -26,12 +27,13 @@ struct FrameLoopSettings {
 struct FrameLoopResult {
     int frames = 0;
     int failedScreenshots = 0;
+    std::optional<std::string> scriptError;  // the script stopped before its end: "FILE:LINE: REASON"
 };
 
 // The frame loop: pump the window's events, let a script add its input, run
 // the game's frame, draw it only when something changed (or the window asks),
-// and keep the pace. Ends when the window closes, the script ends or
-// `shouldStop` says so; saves the game on the way out.
+// and keep the pace. Ends when the window closes, the script ends (or stops
+// on an error) or `shouldStop` says so; saves the game on the way out.
 FrameLoopResult RunFrameLoop(tp::Backend& backend, GameSession& session, tp::SystemClock& clock,
                              ScriptRunner* script, const FrameLoopSettings& settings);
 

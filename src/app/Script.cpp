@@ -61,8 +61,23 @@ std::variant<ScriptCommand, std::string> ParseLine(const std::vector<std::string
         command.seconds = *s;
         return command;
     }
+    if ((verb == "tap" || verb == "wait-for") && args >= 1 && words[1].front() == '@') {
+        if (auto e = expect(1, "one @NAME")) return *e;
+        if (words[1].size() == 1) return Concat("\"", verb, " @\" needs the name of an element after the @");
+        command.kind = verb == "tap" ? Kind::TapName : Kind::WaitFor;
+        command.name = std::string(words[1].substr(1));
+        return command;
+    }
+    if (verb == "wait-for") return Concat("\"wait-for\" takes one @NAME");
+    if (verb == "read-talks") {
+        if (auto e = expect(0, "no arguments")) return *e;
+        command.kind = Kind::ReadTalks;
+        return command;
+    }
     if (verb == "tap" || verb == "press" || verb == "release") {
-        if (auto e = expect(2, "X and Y in canvas units")) return *e;
+        if (auto e =
+                expect(2, verb == "tap" ? "X and Y in canvas units, or @NAME" : "X and Y in canvas units"))
+            return *e;
         const auto x = Number(words[1]);
         const auto y = Number(words[2]);
         if (!x || !y) return Concat("\"", !x ? words[1] : words[2], "\" is not a coordinate");

@@ -11,6 +11,9 @@
 // A run script: one command a line, blank lines and # comments skipped.
 //   wait S          let S seconds of game time pass
 //   tap X Y         press and release at canvas coordinates (360 x 640, origin top left, y down)
+//   tap @NAME       wait for the element NAME (object name or tag) to take a tap, then tap its centre
+//   wait-for @NAME  the same wait without the tap
+//   read-talks      wait for a talk, tap through every page of it and of the talks that follow
 //   press X Y       press there (held until a release)
 //   release X Y     release there
 //   key NAME        space or enter (a tap at the pointer), escape
@@ -18,14 +21,14 @@
 //   screenshot NAME NAME.png in the screenshot folder
 //   quit            end the run
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, Press, Release, Key, Clock, Screenshot, Quit };
+    enum class Kind { Wait, Tap, TapName, WaitFor, ReadTalks, Press, Release, Key, Clock, Screenshot, Quit };
     enum class KeyName { Space, Enter, Escape };
 
     Kind kind = Kind::Quit;
     double seconds = 0.0;  // wait: game time; clock: the shift
     tp::Vec2 point;        // tap, press, release: canvas units
     KeyName key = KeyName::Space;
-    std::string name;  // screenshot
+    std::string name;  // screenshot; the element of tap @NAME and wait-for @NAME
     int line = 0;      // where it stands in the file (1-based)
 };
 

@@ -140,8 +140,12 @@ namespace {
 class BackgroundOpenedMixer final : public AudioMixer {
 public:
     explicit BackgroundOpenedMixer(const std::filesystem::path& assetRoot)
-        : _opening(std::async(std::launch::async,
-                              [this, assetRoot] { return SdlMixer::Open(assetRoot, &_problem); })) {}
+        : _opening(std::async(std::launch::async, [this, assetRoot] {
+              auto mixer = SdlMixer::Open(assetRoot, &_problem);
+              // SDL frees a thread's error text only for threads it made itself.
+              SDL_TLSCleanup();
+              return mixer;
+          })) {}
     ~BackgroundOpenedMixer() override {
         if (_opening.valid()) _opening.wait();
     }

@@ -6,6 +6,7 @@
 #include "engine/object/Scene.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/sys/Log.hpp"
+#include "engine/sys/Random.hpp"
 #include "game/views/DustMotesCR.hpp"
 #include "game/views/MachineLampCR.hpp"
 #include "game/views/SisonBlinkCR.hpp"
@@ -13,13 +14,20 @@
 
 namespace {
 
+// The idle motions draw their own random numbers: a blink must never change which
+// talk the game picks next. Seeded alike every run, they stay out of the replays' way.
+class AmbientRandom : public tp::Component {
+public:
+    tp::StdRandom random{0x7A11CE5u};
+};
+
 tp::SpriteRenderer* Part(tp::GameObject* root, std::string_view name) {
     tp::GameObject* child = root != nullptr ? root->FindChild(name) : nullptr;
     return child != nullptr ? child->GetComponent<tp::SpriteRenderer>() : nullptr;
 }
 
 // Breath over his drawn layers, and eyelids over his head that blink.
-void BuildSisonLife(tp::Scene& scene, const ui::ArtBook& art) {
+void BuildSisonLife(tp::Scene& scene, const ui::ArtBook& art, tp::Random& random) {
     tp::GameObject* sison = scene.Find("Sison");
     tp::SpriteRenderer* head = Part(sison, "Head");
     tp::SpriteRenderer* body = Part(sison, "Body");
@@ -45,11 +53,12 @@ void BuildSisonLife(tp::Scene& scene, const ui::ArtBook& art) {
     auto& blink = breath.gameObject().AddComponent<SisonBlinkCR>();
     blink.Head = head;
     blink.Eyelids = &lids;
+    blink.Rng = &random;
 }
 
 // Two shafts of light fall from the window to the floor (the station's art, in
 // its 360 x 640 units); a dozen motes drift in them, over the station only.
-void BuildDust(tp::Scene& scene, const ui::ArtBook& art) {
+void BuildDust(tp::Scene& scene, const ui::ArtBook& art, tp::Random& random) {
     tp::GameObject* background = scene.Find("Background");
     if (background == nullptr) {
         tp::Log::Warning("Ambient life: the scene has no Background; no dust drifts.");
@@ -63,11 +72,12 @@ void BuildDust(tp::Scene& scene, const ui::ArtBook& art) {
         {world(250, 120), world(318, 120), world(176, 452), world(268, 452)},
     };
     dust.Count = 12;
+    dust.Rng = &random;
     dust.SortingOrder = -9;  // over the station, under the machine and him
 }
 
 // The lit lamps on the machine's side (its 240 x 120 picture).
-void BuildMachineLamps(tp::Scene& scene, const ui::ArtBook& art) {
+void BuildMachineLamps(tp::Scene& scene, const ui::ArtBook& art, tp::Random& random) {
     tp::GameObject* machine = scene.Find("BGMahineCR");
     tp::SpriteRenderer* platform = Part(machine, "Platform");
     if (platform == nullptr) {
@@ -80,6 +90,7 @@ void BuildMachineLamps(tp::Scene& scene, const ui::ArtBook& art) {
     auto& lamps = machine->AddChild("Lamps").AddComponent<MachineLampCR>();
     lamps.Watch = platform;
     lamps.SortingOrder = platform->sortingOrder + 1;
+    lamps.Rng = &random;
     const tp::Vec3 centre = platform->transform().localPosition;
     const tp::Vec2 size = platform->size;
     for (const auto& [x, y] : {std::pair{20.4f, 78.6f}, std::pair{49.1f, 91.0f}, std::pair{94.4f, 98.1f},
@@ -91,7 +102,8 @@ void BuildMachineLamps(tp::Scene& scene, const ui::ArtBook& art) {
 }  // namespace
 
 void BuildAmbientLife(tp::Scene& scene, const ui::ArtBook& art) {
-    BuildSisonLife(scene, art);
-    BuildDust(scene, art);
-    BuildMachineLamps(scene, art);
+    tp::Random& random = scene.CreateObject("AmbientLife").AddComponent<AmbientRandom>().random;
+    BuildSisonLife(scene, art, random);
+    BuildDust(scene, art, random);
+    BuildMachineLamps(scene, art, random);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/input/Input.hpp"
+#include "engine/math/Vector.hpp"
 #include "engine/render/DrawList.hpp"
 
 namespace tp {
@@ -25,6 +26,13 @@ struct SessionOptions {
     tp::LocalClock* clock = nullptr;           // outlives the session
 };
 
+// How the talk on screen stands, for a script that reads talks through.
+struct TalkSnapshot {
+    bool talking = false;       // a bubble shows, or a talk is held at a break
+    bool pageComplete = false;  // what is on screen waits for a tap to go on
+    tp::Vec2 tapPoint;          // where that tap goes: canvas units, origin top left, y down
+};
+
 // One running game: the assembled scene and everything it owns. The app's frame
 // loop feeds it input, runs its frames and draws it.
 class GameSession {
@@ -38,6 +46,11 @@ public:
     virtual bool WantsRedraw() const = 0;
     // The game saves on its own at each completed action; this is the last save at quit.
     virtual void SaveNow() = 0;
+
+    // Where to tap the topmost element named `name` (object name or tag) that takes
+    // a tap now: canvas units, origin top left, y down; empty when there is none.
+    virtual std::optional<tp::Vec2> FindTapTarget(const std::string& /*name*/) const { return std::nullopt; }
+    virtual TalkSnapshot TalkState() const { return {}; }
 };
 
 std::unique_ptr<GameSession> CreateGameSession(const SessionOptions& options);

@@ -4,8 +4,11 @@
 
 #include "engine/render/RenderDevice.hpp"
 #include "engine/sys/Log.hpp"
+#include "engine/ui/TapTarget.hpp"
+#include "game/flow/GameController.hpp"
 #include "game/localize/TextLoader.hpp"
 #include "scene/PreviewTalk.hpp"
+#include "scene/TalkQuery.hpp"
 
 namespace {
 
@@ -89,6 +92,15 @@ void MainGameSession::Draw(tp::DrawList& list) {
 
 void MainGameSession::SaveNow() {
     _store->Save();
+}
+
+std::optional<tp::Vec2> MainGameSession::FindTapTarget(const std::string& name) const {
+    return tp::FindTapPoint(*_scene, name);
+}
+
+TalkSnapshot MainGameSession::TalkState() const {
+    return TalkStateOf(_objects.controller != nullptr ? _objects.controller->Param.FukidashiManager
+                                                      : nullptr);
 }
 
 std::unique_ptr<GameSession> CreateGameSession(const SessionOptions& options) {

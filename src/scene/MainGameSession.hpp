@@ -40,6 +40,8 @@ public:
     void Draw(tp::DrawList& list) override;
     bool WantsRedraw() const override { return _changed; }
     void SaveNow() override;
+    std::optional<tp::Vec2> FindTapTarget(const std::string& name) const override;
+    TalkSnapshot TalkState() const override;
 
     tp::Scene& Scene() { return *_scene; }
     const MainSceneObjects& Objects() const { return _objects; }

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/bubble/FukidashiEventReceiver.hpp"
 #include "game/bubble/FukidashiManager.hpp"
+#include "game/bubble/FukidashiSignalCR.hpp"
 #include "game/bubble/FukidashiTemplate.hpp"
 #include "game/core/BGMahineCR.hpp"
 #include "game/core/SisonCR.hpp"
@@ -30,6 +31,7 @@
 #include "game/views/SoundCR.hpp"
 #include "game/views/UIManager.hpp"
 #include "scene/AmbientLife.hpp"
+#include "scene/CheckSceneWiring.hpp"
 #include "scene/UiBuild.hpp"
 #include "scene/ViewTemplates.hpp"
 #include "scene/WorldFigures.hpp"
@@ -79,6 +81,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     BuildBackground(scene, art);
     o.machine = &BuildTimeMachine(scene, art);
     o.sison = &BuildSison(scene, art);
+    ChangeColor& colors = BuildChangeColor(scene, art);
     BuildAmbientLife(scene, art);
 
     o.canvas = &tp::CreateCanvas(scene, "Canvas");
@@ -113,7 +116,10 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
 
     auto& events = scene.CreateObject("FukidashiEventReceiver").AddComponent<FukidashiEventReceiver>();
     auto& runner = scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
-    runner.PrefabFukidashi_Normal = CreateFukidashi;
+    runner.PrefabFukidashi_Normal = BuildFukidashi;
+    // A page with the title event holds its talk until the title has come and gone.
+    runner.EventTypes_Break = {FukidashiEventType::EV_ViewTitle};
+    scene.CreateObject("FukidashiSignalCR").AddComponent<FukidashiSignalCR>().FukidashiManager = &runner;
     auto& combos = scene.CreateObject("ComboEventChecker").AddComponent<ComboEventChecker>();
 
     // The ending picture sits over the station, hidden until an ending plays.
@@ -126,7 +132,9 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     ending._BG_Img->sortingOrder = 20;
     endingBackground.AddComponent<tp::CoverCameraView>().size = ending._BG_Img->size;
 
-    o.controller = &scene.CreateObject("GameController").AddComponent<GameController>();
+    tp::GameObject& controllerObject = scene.CreateObject("GameController");
+    o.controller = config.addController ? &config.addController(controllerObject)
+                                        : &controllerObject.AddComponent<GameController>();
     MainSceneParam& param = o.controller->Param;
     param.Canvas = o.canvas;
     param.UIManager = o.ui;
@@ -143,7 +151,9 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     param.FukidashiEventReceiver = &events;
     param.ComboEventChecker = &combos;
     param.EndingSceneController = &ending;
-    // Still to come with their own issues: ChangeColor, ItemsCR and the advertising,
+    param.ChangeColor = &colors;
+    // Still to come with their own issues: ItemsCR and the advertising,
     // review and consent controllers.
+    CheckSceneWiring(param);
     return o;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 namespace tp {
 class Camera;
 class Canvas;
+class GameObject;
 class LocalClock;
 class PrefsStore;
 class RectTransform;
@@ -24,6 +27,9 @@ struct MainSceneConfig {
     tp::PrefsStore* store = nullptr;
     tp::LocalClock* clock = nullptr;
     tp::Resources* resources = nullptr;  // pictures, sounds, talk sets and string tables
+    // Adds the controller to its object; empty adds the game's own. Tests put one
+    // in whose flow they drive themselves.
+    std::function<GameController&(tp::GameObject&)> addController;
 };
 
 // The scene's main components, for the session and for tests.

@@ -14,9 +14,11 @@
 #include "engine/resources/SpriteLibrary.hpp"
 #include "engine/sys/Device.hpp"
 #include "engine/sys/Log.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/EventSystem.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/TapTarget.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/bubble/FukidashiCR.hpp"
 #include "game/bubble/FukidashiEventReceiver.hpp"
@@ -27,11 +29,11 @@
 #include "game/core/SisonCR.hpp"
 #include "game/core/UpdateManager.hpp"
 #include "game/flow/GameController.hpp"
-#include "game/localize/SystemLanguage.hpp"
 #include "game/save/DataManager.hpp"
 #include "game/talk/TalkDataManager.hpp"
 #include "game/views/SoundCR.hpp"
 #include "game/views/UIManager.hpp"
+#include "scene/TalkQuery.hpp"
 #include "scene/UiBuild.hpp"
 #include "scene/WorldFigures.hpp"
 
@@ -66,7 +68,7 @@ public:
         _talks->EnJson = _resources.LoadText("Talk/EN");
         _talks->LoadTalkData(_language);
         if (!_talks->GetTalkData(_talkId)) {
-            const std::string set = _language == SystemLanguage::English ? "English" : "Japanese";
+            const std::string set = _language == tp::SystemLanguage::English ? "English" : "Japanese";
             tp::Log::Error("Preview: the " + set + " talk set has no talk \"" + _talkId + "\".");
             _caption->text = "No talk \"" + _talkId + "\" in the " + set + " set";
         }
@@ -95,13 +97,27 @@ public:
         _scene.RunFrame(deltaTime);
         // The preview has no camera moves: a new bubble is in place at once.
         if (_runner->FukidashiNow() != nullptr) _runner->OnCameraMovemeneFinished();
-        _caption->text = Ended() && _talks->GetTalkData(_talkId) ? "End of the talk: tap to play it again"
-                                                                 : _caption->text;
+        const bool ended = Ended() && _talks->GetTalkData(_talkId);
+        if (ended && !_endLogged) tp::Log::Info("Preview: end of the talk \"" + _talkId + "\".");
+        _endLogged = ended;
+        _caption->text = ended ? "End of the talk: tap to play it again" : _caption->text;
     }
 
     void Draw(tp::DrawList& list) override { tp::BuildDrawList(_scene, Target(), list); }
     bool WantsRedraw() const override { return true; }
     void SaveNow() override {}
+    std::optional<tp::Vec2> FindTapTarget(const std::string& name) const override {
+        return tp::FindTapPoint(_scene, name);
+    }
+    TalkSnapshot TalkState() const override {
+        TalkSnapshot state = TalkStateOf(_runner);
+        // Here a break waits for the next tap, wherever it lands.
+        if (_runner->TaihiPages && !state.pageComplete) {
+            state.pageComplete = true;
+            state.tapPoint = tp::kCanvasReferenceSize * 0.5f;
+        }
+        return state;
+    }
 
 private:
     tp::RenderTarget Target() { return {_device->PixelSize(), &_device->Text(), &_sprites}; }
@@ -178,7 +194,7 @@ private:
         param.FukidashiEventReceiver =
             &_scene.CreateObject("FukidashiEventReceiver").AddComponent<FukidashiEventReceiver>();
         _runner = &_scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
-        _runner->PrefabFukidashi_Normal = CreateFukidashi;
+        _runner->PrefabFukidashi_Normal = BuildFukidashi;
         param.FukidashiManager = _runner;
         _talks = &_scene.CreateObject("TalkDataManager").AddComponent<TalkDataManager>();
         param.TalkDataManager = _talks;
@@ -191,13 +207,14 @@ private:
     std::unique_ptr<tp::PrefsStore> _store;
     tp::Scene _scene;
     std::string _talkId;
-    int _language = SystemLanguage::Japanese;
+    int _language = tp::SystemLanguage::Japanese;
     FukidashiManager* _runner = nullptr;
     TalkDataManager* _talks = nullptr;
     tp::GameObject* _sison = nullptr;
     tp::Text* _caption = nullptr;
     bool _started = false;
     bool _high = false;
+    bool _endLogged = false;  // once per play
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/anim/ViewAnimator.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/TapTarget.hpp"
 #include "game/views/TextTapToStartCR.hpp"
 #include "game/views/UIBase.hpp"
 #include "scene/ViewTemplates.hpp"
@@ -14,6 +15,7 @@ UIBase& BuildTapToStart(tp::GameObject& parent, const ui::ArtBook& /*art*/) {
     tp::RectTransform& root = ui::Fill(parent, "TapToStart");
     tp::GameObject& go = root.gameObject();
     auto& view = go.AddComponent<TextTapToStartCR>();
+    go.AddComponent<tp::TapTarget>();
     view.UIType = UIType::TapToStart;
     view.SafeArea = true;
     tp::RectTransform& label = ui::Centred(go, "Label", {0.5f, 0.2f}, {300.0f, 40.0f});

@@ -14,6 +14,7 @@
 #include "game/core/BGMahineCR.hpp"
 #include "game/core/Constants.hpp"
 #include "game/core/SisonCR.hpp"
+#include "game/views/ChangeColor.hpp"
 
 namespace {
 
@@ -48,6 +49,66 @@ std::shared_ptr<tp::AnimatorController> FigureController(const std::vector<std::
     }
     appear->Add(tp::AnimProperty::OffsetY, {{0.0f, -0.25f, tp::Ease::Out}, {seconds, 0.0f}});
     if (finishedEvent != nullptr) appear->AddEvent(seconds, finishedEvent);
+
+    auto controller = std::make_shared<tp::AnimatorController>();
+    controller->AddTrigger("AppearTrigger").AddTrigger("VisibleTrigger").AddTrigger("Invisible");
+    controller->AddState("Hidden", hidden).AddState("Appearing", appear).AddState("Visible", visible);
+    controller->defaultState = "Hidden";
+    controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Appearing")
+        .When("AppearTrigger");
+    controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Visible")
+        .When("VisibleTrigger");
+    controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Hidden").When("Invisible");
+    controller->AddTransition("Appearing", "Visible").AfterExitTime(1.0f);
+    return controller;
+}
+
+// The descendant materialises out of the machine's signal: he flickers in while a
+// tall thin streak settles into his shape, then the finish event hands over to the talk.
+// `soles`: how far below his position his feet are.
+std::shared_ptr<tp::AnimatorController> SisonController(const std::vector<std::string>& parts, float soles) {
+    constexpr float kAppearSeconds = 1.5f;
+    auto hidden = std::make_shared<tp::AnimationClip>();
+    hidden->name = "Hidden";
+    auto appear = std::make_shared<tp::AnimationClip>();
+    appear->name = "Appear";
+    auto visible = std::make_shared<tp::AnimationClip>();
+    visible->name = "Visible";
+    for (const std::string& part : parts) {
+        hidden->Add(tp::AnimProperty::Alpha, {{0.0f, 0.0f}}, part);
+        appear->Add(tp::AnimProperty::Alpha,
+                    {{0.0f, 0.0f},
+                     {0.12f, 0.55f},
+                     {0.2f, 0.1f},
+                     {0.34f, 0.75f},
+                     {0.42f, 0.25f},
+                     {0.6f, 0.9f},
+                     {0.7f, 0.45f},
+                     {0.9f, 1.0f},
+                     {1.02f, 0.7f},
+                     {1.15f, 1.0f},
+                     {kAppearSeconds, 1.0f}},
+                    part);
+        visible->Add(tp::AnimProperty::Alpha, {{0.0f, 1.0f}}, part);
+    }
+    for (tp::AnimationClip* still : {hidden.get(), visible.get()}) {
+        still->Add(tp::AnimProperty::ScaleX, {{0.0f, 1.0f}});
+        still->Add(tp::AnimProperty::ScaleY, {{0.0f, 1.0f}});
+    }
+    const std::vector<tp::FloatKey> stretch = {
+        {0.0f, 1.8f, tp::Ease::Out},     {0.5f, 0.82f, tp::Ease::InOut}, {0.8f, 1.1f, tp::Ease::InOut},
+        {1.05f, 0.96f, tp::Ease::InOut}, {1.3f, 1.02f, tp::Ease::InOut}, {kAppearSeconds, 1.0f}};
+    appear->Add(tp::AnimProperty::ScaleY, stretch);
+    // The stretch stands on his soles, not on his middle.
+    std::vector<tp::FloatKey> lift = stretch;
+    for (tp::FloatKey& key : lift) key.value = (key.value - 1.0f) * soles;
+    appear->Add(tp::AnimProperty::OffsetY, lift);
+    appear->Add(tp::AnimProperty::ScaleX, {{0.0f, 0.3f, tp::Ease::Out},
+                                           {0.5f, 1.12f, tp::Ease::InOut},
+                                           {0.8f, 0.94f, tp::Ease::InOut},
+                                           {1.05f, 1.03f, tp::Ease::InOut},
+                                           {kAppearSeconds, 1.0f}});
+    appear->AddEvent(kAppearSeconds, "OnAppearAnimationFinished");
 
     auto controller = std::make_shared<tp::AnimatorController>();
     controller->AddTrigger("AppearTrigger").AddTrigger("VisibleTrigger").AddTrigger("Invisible");
@@ -116,8 +177,11 @@ SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {
     // The drawn head and body share one frame and overlay exactly; the stand-in
     // shapes are placed apart.
     const tp::Vec2 frame{1.3f, 1.95f};
-    if (drawn && art.Has("Images/Sison/Shadow"))
+    std::vector<std::string> parts = {"Head", "Body"};
+    if (drawn && art.Has("Images/Sison/Shadow")) {
         Shape(root, "Shadow", {0.0f, 0.15f}, frame, "Images/Sison/Shadow", tp::Color::White(), 1);
+        parts.push_back("Shadow");
+    }
     sison.SisonBody = &Shape(root, "Body", drawn ? tp::Vec2{0.0f, 0.15f} : tp::Vec2{0.0f, -0.25f},
                              drawn ? frame : tp::Vec2{1.0f, 1.6f}, body,
                              drawn ? tp::Color::White() : tp::Color::FromHex(0x4A6FA5), 2);
@@ -132,7 +196,22 @@ SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {
     down.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_DOWN);
     down.transform().localPosition = {0.0f, drawn ? -0.8f : -1.05f, 0.0f};
     auto& animator = root.AddComponent<tp::Animator>();
-    animator.SetController(FigureController({"Head", "Body"}, 1.5f, "OnAppearAnimationFinished"));
+    animator.SetController(SisonController(parts, drawn ? 0.825f : 1.05f));
     sison.SetAnimator(&animator);
     return sison;
+}
+
+ChangeColor& BuildChangeColor(tp::Scene& scene, const ui::ArtBook& art) {
+    // By picture index, the order the colour table refers to.
+    static constexpr const char* kNames[ChangeColor::kColorCount] = {"Blue",   "Black", "Brawn",  "DarkGreen",
+                                                                     "Gray",   "Green", "Orange", "Pink",
+                                                                     "Purple", "Red",   "White",  "Yellow"};
+    auto& colors = scene.CreateObject("ChangeColor").AddComponent<ChangeColor>();
+    for (size_t i = 0; i < ChangeColor::kColorCount; ++i) {
+        // Without the drawn pictures he keeps the stand-in shapes BuildSison gave him.
+        colors._ImagesHead[i] =
+            art.Pick(std::string("Images/Sison/Head_") + kNames[i], "Images/Shapes/Circle");
+        colors._ImagesBody[i] = art.Pick(std::string("Images/Sison/Body_") + kNames[i]);
+    }
+    return colors;
 }

@@ -7,6 +7,7 @@ class Scene;
 }
 class SisonCR;
 class BGMahineCR;
+class ChangeColor;
 
 // The world the camera sees (10 units high, 5.625 wide, centred on the origin):
 // the station, the time machine and the descendant. Where the artist's pictures
@@ -14,3 +15,5 @@ class BGMahineCR;
 void BuildBackground(tp::Scene& scene, const ui::ArtBook& art);
 BGMahineCR& BuildTimeMachine(tp::Scene& scene, const ui::ArtBook& art);
 SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art);
+// The descendant's twelve colours, with his pictures in each.
+ChangeColor& BuildChangeColor(tp::Scene& scene, const ui::ArtBook& art);

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
+#include "engine/sys/SystemLanguage.hpp"
 #include "game/localize/LocalizeData.hpp"
 #include "game/localize/StringKeys.hpp"
-#include "game/localize/SystemLanguage.hpp"
 #include "game/localize/TextDataSet.hpp"
 #include "game/talk/TalkText.hpp"
 
@@ -93,7 +93,7 @@ std::optional<std::vector<LocalizeData>> ReadSpreadsheet(const std::string& path
         auto [it, added] = lineOfKey.emplace(row.ID, lineNumber);
         if (!added) return fail("key '" + row.ID + "' is already on line " + std::to_string(it->second));
         if (row.Data(language).empty())
-            return fail("key '" + row.ID + "' has no " + SystemLanguage::Name(language) + " string");
+            return fail("key '" + row.ID + "' has no " + tp::SystemLanguage::Name(language) + " string");
         rows.push_back(std::move(row));
     }
     return rows;
@@ -110,7 +110,7 @@ int Build(Args args) {
         PrintError("strings build needs --lang ja|en, --out FILE and one spreadsheet");
         return PrintUsage(kBuildUsage, true);
     }
-    const int language = *lang == "en" ? SystemLanguage::English : SystemLanguage::Japanese;
+    const int language = *lang == "en" ? tp::SystemLanguage::English : tp::SystemLanguage::Japanese;
     const std::string& path = parsed.positional.front();
     std::optional<std::string> text = ReadInput(path);
     if (!text) return kExitFailed;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 
 namespace {
+
+namespace Lang = tp::SystemLanguage;
 
 std::variant<AppOptions, std::string> Parse(std::vector<std::string_view> args) {
     return ParseCommandLine(args);
@@ -26,14 +29,14 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                     "P", "--size", "360x640", "--preview-talk", "I_Water_0"}));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, std::filesystem::path("D"));
-    EXPECT_EQ(o.language, 22);
+    EXPECT_EQ(o.language, Lang::Japanese);
     EXPECT_EQ(o.fixedDt, 0.05);
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_EQ(o.script, std::filesystem::path("s.txt"));
     EXPECT_EQ(o.screenshotDir, "P");
     EXPECT_EQ(o.size, (tp::Vec2{360, 640}));
     EXPECT_EQ(o.previewTalk, "I_Water_0");
-    EXPECT_EQ(std::get<AppOptions>(Parse({"--lang", "en"})).language, 10);
+    EXPECT_EQ(std::get<AppOptions>(Parse({"--lang", "en"})).language, Lang::English);
     EXPECT_TRUE(std::get<AppOptions>(Parse({"--help"})).help);
 }
 

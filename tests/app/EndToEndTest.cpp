@@ -1,30 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "engine/prefs/PrefsStore.hpp"
+#include "support/PngHeader.hpp"
+#include "support/TempFolder.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A folder of its own for each test, removed afterwards.
+// The real binary, run in a folder of its own for each test.
 class EndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / "tp-e2e" / std::to_string(::getpid()) / info->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir.parent_path()); }
-
     fs::path WriteScript(const std::string& text) {
         const fs::path file = dir / "run.txt";
         std::ofstream(file) << text;
@@ -67,16 +63,13 @@ protected:
     }
 
     // Width and height from a PNG's header; (0, 0) when it is not a PNG.
-    static std::pair<int, int> PngSize(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        unsigned char h[24] = {};
-        in.read(reinterpret_cast<char*>(h), 24);
-        if (!in || h[1] != 'P' || h[2] != 'N' || h[3] != 'G') return {0, 0};
-        auto be32 = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
-        return {be32(16), be32(20)};
+    static std::pair<unsigned, unsigned> PngSize(const fs::path& file) {
+        const tp::test::PngHeader header = tp::test::ReadPngHeader(file);
+        return {header.width, header.height};
     }
 
-    fs::path dir;
+    tp::test::TempFolder folder;
+    const fs::path dir = folder.path();
     std::string out;
     std::string err;
 };
@@ -86,7 +79,7 @@ TEST_F(EndToEnd, FirstLaunchLeavesAScreenshotAndAFreshSave) {
     const fs::path data = dir / "D";
     const int status = RunScript(script, dir / "shots");
     ASSERT_EQ(status, 0) << err;
-    EXPECT_EQ(PngSize(dir / "shots" / "first.png"), std::make_pair(450, 800));
+    EXPECT_EQ(PngSize(dir / "shots" / "first.png"), std::make_pair(450u, 800u));
     EXPECT_TRUE(fs::is_regular_file(data / "prefs.sqlite3"));
 }
 
@@ -94,7 +87,7 @@ TEST_F(EndToEnd, SizeSetsTheHeadlessScreenAndTheScriptMayEndWithoutQuit) {
     const fs::path script = WriteScript("wait 0.1\ntap 180 320\nscreenshot small\n");
     const int status = RunScript(script, dir / "shots", {"--size", "360x640"});
     ASSERT_EQ(status, 0) << err;
-    EXPECT_EQ(PngSize(dir / "shots" / "small.png"), std::make_pair(360, 640));
+    EXPECT_EQ(PngSize(dir / "shots" / "small.png"), std::make_pair(360u, 640u));
 }
 
 TEST_F(EndToEnd, ABadScriptLineStopsTheRunBeforeItStarts) {
@@ -117,6 +110,8 @@ TEST_F(EndToEnd, HelpAndBadOptions) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.find("usage: timeparcel"), std::string::npos);
     EXPECT_NE(out.find("--script FILE"), std::string::npos);
+    EXPECT_NE(out.find("tap @NAME"), std::string::npos);
+    EXPECT_NE(out.find("read-talks"), std::string::npos);
     EXPECT_EQ(Run({"--warp-speed"}), 2);
     EXPECT_NE(err.find("unknown option \"--warp-speed\""), std::string::npos) << err;
 }
@@ -128,6 +123,84 @@ TEST_F(EndToEnd, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.find("Screenshot folder"), std::string::npos) << err;
     EXPECT_TRUE(fs::is_regular_file(dir / "D" / "prefs.sqlite3"));  // the run still saved
+}
+
+// The saved values of a data folder, without the two moments of the last HP and
+// EN step, which follow the real clock.
+std::map<std::string, tp::PrefsStore::Value, std::less<>> SavedValues(const fs::path& data) {
+    auto store = tp::PrefsStore::OpenFile(data / "prefs.sqlite3");
+    auto values = store->Values();
+    values.erase("PrefKey_7");
+    values.erase("PrefKey_8");
+    return values;
+}
+
+TEST_F(EndToEnd, TapByNameFindsTheTapToStartPromptOfAFreshSave) {
+    // The tap starts the opening, whose first talk puts up his bubble.
+    const fs::path script = WriteScript("tap @TapToStart\nwait-for @Fukidashi\nquit\n");
+    ASSERT_EQ(RunScript(script, dir / "shots"), 0) << err;
+}
+
+TEST_F(EndToEnd, ReadTalksReadsAPreviewedTalkToItsEnd) {
+    // The talk's pages are the lines of its source.
+    std::ifstream csv(fs::path(TP_SOURCE_DIR) / "assets/Talk/src/EN/items.csv");
+    int pages = 0;
+    for (std::string line; std::getline(csv, line);) pages += line.rfind("I_Cake_0,", 0) == 0 ? 1 : 0;
+    ASSERT_GT(pages, 1);
+
+    const fs::path script = WriteScript("read-talks\nscreenshot read\nquit\n");
+    ASSERT_EQ(RunScript(script, dir / "shots", {"--preview-talk", "I_Cake_0", "--lang", "en"}), 0) << err;
+    const std::string log = out + err;
+    EXPECT_NE(log.find("Preview: end of the talk \"I_Cake_0\"."), std::string::npos) << log;
+    EXPECT_NE(log.find("Script line 1: read " + std::to_string(pages) + " pages of 1 talk."),
+              std::string::npos)
+        << log;
+    EXPECT_TRUE(fs::is_regular_file(dir / "shots" / "read.png"));
+}
+
+TEST_F(EndToEnd, AnElementThatNeverComesStopsTheRunAtItsLineAndSavesNothingOfItsOwn) {
+    const fs::path script = WriteScript("wait 1\ntap @NoSuchThing\nscreenshot never\n");
+    const int status = Run({"--headless", "--data-dir", (dir / "D").string(), "--script", script.string(),
+                            "--screenshot-dir", (dir / "shots").string()});
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(
+        err.find(script.string() + ":2: no element \"NoSuchThing\" took a tap within 30 s of game time"),
+        std::string::npos)
+        << err;
+    EXPECT_FALSE(fs::exists(dir / "shots" / "never.png"));
+
+    // The same time passed without the command.
+    const fs::path plain = dir / "plain.txt";
+    std::ofstream(plain) << "wait 1\nwait 30\n";
+    ASSERT_EQ(Run({"--headless", "--data-dir", (dir / "P").string(), "--script", plain.string(),
+                   "--screenshot-dir", (dir / "shots").string()}),
+              0)
+        << err;
+    if (!fs::exists(dir / "P" / "prefs.sqlite3")) {
+        EXPECT_FALSE(fs::exists(dir / "D" / "prefs.sqlite3"));
+        return;
+    }
+    EXPECT_EQ(SavedValues(dir / "D"), SavedValues(dir / "P"));
+}
+
+// The game as a new player's first second of it.
+TEST_F(EndToEnd, AFirstLaunchLeavesAPictureOfTheTapPromptAndAFreshSave) {
+    const fs::path script = WriteScript("# a new player waits a second\nwait 1\nscreenshot first\nquit\n");
+    ASSERT_EQ(RunScript(script, dir / "shots"), 0) << err;
+
+    const tp::test::PngHeader png = tp::test::ReadPngHeader(dir / "shots" / "first.png");
+    EXPECT_TRUE(png.signature);
+    EXPECT_EQ(png.width, 450u);  // the default portrait screen
+    EXPECT_EQ(png.height, 800u);
+
+    auto saved = tp::PrefsStore::OpenFile(dir / "D" / "prefs.sqlite3");
+    ASSERT_TRUE(saved->IsPersistent());
+    EXPECT_EQ(saved->GetInt("PrefKey_0"), 1);
+    EXPECT_EQ(saved->GetInt("PrefKey_1"), 0);  // the opening is still ahead
+    EXPECT_EQ(saved->GetInt("PrefKey_3"), 1000);
+    EXPECT_EQ(saved->GetInt("PrefKey_5"), 10000);
+
+    EXPECT_EQ(err.find("[error] Register failed."), std::string::npos) << err;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "backend/Backend.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "scene/GameSession.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -52,16 +53,15 @@ protected:
         ASSERT_TRUE(backend);
         settings.fixedDt = 1.0 / 60.0;
         settings.paced = false;
-        settings.screenshotDir =
-            std::filesystem::temp_directory_path() / ("tp-loop-" + std::to_string(::getpid()));
+        settings.screenshotDir = folder / "shots";
     }
-    void TearDown() override { std::filesystem::remove_all(settings.screenshotDir); }
 
     FrameLoopResult Run(std::string_view text) {
         ScriptRunner script(std::get<Script>(ParseScript(text, "run.txt")));
         return RunFrameLoop(*backend, session, clock, &script, settings);
     }
 
+    tp::test::TempFolder folder;
     std::unique_ptr<tp::Backend> backend;
     CountingSession session;
     tp::SystemClock clock;
@@ -110,6 +110,14 @@ TEST_F(FrameLoopTest, AnInterruptEndsTheLoopAndStillSaves) {
     settings.shouldStop = [] { return true; };
     const FrameLoopResult result = Run("wait 10");
     EXPECT_EQ(result.frames, 0);
+    EXPECT_EQ(session.saves, 1);
+}
+
+TEST_F(FrameLoopTest, AScriptThatGivesUpEndsTheLoopWithItsReasonAndStillSaves) {
+    const FrameLoopResult result = Run("wait-for @Nothing\nwait 10");
+    EXPECT_EQ(result.frames, 1800);  // 30 s of game time
+    EXPECT_EQ(result.scriptError.value_or(""),
+              "run.txt:1: no element \"Nothing\" was on screen within 30 s of game time");
     EXPECT_EQ(session.saves, 1);
 }
 

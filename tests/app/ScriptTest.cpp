@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/Script.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -45,6 +45,23 @@ TEST(ScriptParse, ReadsEveryCommand) {
     EXPECT_EQ(s.commands[9].kind, Kind::Screenshot);
     EXPECT_EQ(s.commands[9].name, "title_01");
     EXPECT_EQ(s.commands[10].kind, Kind::Quit);
+}
+
+TEST(ScriptParse, ReadsTheCommandsThatNameElements) {
+    const Script s = Parsed(
+        "tap @TapToStart\n"
+        "wait-for   @Button_Water  # a tag\n"
+        "read-talks\n"
+        "tap @I_Cake\n");
+    ASSERT_EQ(s.commands.size(), 4u);
+    EXPECT_EQ(s.commands[0].kind, Kind::TapName);
+    EXPECT_EQ(s.commands[0].name, "TapToStart");
+    EXPECT_EQ(s.commands[1].kind, Kind::WaitFor);
+    EXPECT_EQ(s.commands[1].name, "Button_Water");
+    EXPECT_EQ(s.commands[2].kind, Kind::ReadTalks);
+    EXPECT_EQ(s.commands[2].line, 3);
+    EXPECT_EQ(s.commands[3].kind, Kind::TapName);
+    EXPECT_EQ(s.commands[3].name, "I_Cake");
 }
 
 TEST(ScriptParse, SkipsBlankLinesAndCommentsAndKeepsLineNumbers) {
@@ -92,6 +109,13 @@ TEST(ScriptParse, NamesTheLineAndTheReasonOfEveryError) {
         {"screenshot .hidden", 1, "not a screenshot name"},
         {"screenshot two words", 1, "takes one name"},
         {"quit now", 1, "\"quit\" takes no arguments"},
+        {"wait 1\ntap @", 2, "\"tap @\" needs the name of an element"},
+        {"wait-for @", 1, "\"wait-for @\" needs the name"},
+        {"tap @A B", 1, "\"tap\" takes one @NAME, got 2 arguments"},
+        {"tap 10 @A", 1, "\"@A\" is not a coordinate"},
+        {"wait-for", 1, "\"wait-for\" takes one @NAME"},
+        {"wait-for Menu", 1, "\"wait-for\" takes one @NAME"},
+        {"read-talks all", 1, "\"read-talks\" takes no arguments"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -118,11 +142,9 @@ TEST(ScriptLoad, AMissingFileIsAnErrorNamingIt) {
 }
 
 TEST(ScriptLoad, ReadsAFile) {
-    const auto file =
-        std::filesystem::temp_directory_path() / ("tp-script-" + std::to_string(::getpid()) + ".txt");
-    std::ofstream(file) << "wait 1\nquit\n";
+    tp::test::TempFolder folder;
+    const auto file = folder.Write("run.txt", "wait 1\nquit\n");
     auto result = LoadScript(file);
-    std::filesystem::remove(file);
     ASSERT_TRUE(std::holds_alternative<Script>(result));
     EXPECT_EQ(std::get<Script>(result).commands.size(), 2u);
     EXPECT_EQ(std::get<Script>(result).file, file.string());

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "BackendTestSupport.hpp"
 #include "backend/SpriteCache.hpp"
 #include "engine/sys/Log.hpp"
+#include "support/PngHeader.hpp"
+#include "support/TempFolder.hpp"
 
 namespace tp::testing {
 namespace {
@@ -277,22 +277,14 @@ TEST_F(HeadlessRender, TextLineDrawsLitPixelsInItsColour) {
 }
 
 TEST_F(HeadlessRender, ScreenshotIsAPngOfTheScreen) {
-    const auto file =
-        std::filesystem::temp_directory_path() / ("tp-shot-" + std::to_string(::getpid()) + ".png");
+    tp::test::TempFolder folder;
+    const auto file = folder / "shot.png";
     Draw({RectCommand({0, 0, 50, 50}, kRed)});
     ASSERT_TRUE(Device().SaveScreenshot(file.string()));
-    std::ifstream in(file, std::ios::binary);
-    std::string header(24, '\0');
-    in.read(header.data(), 24);
-    EXPECT_EQ(header.substr(1, 3), "PNG");
-    auto be32 = [&](std::size_t at) {
-        return (static_cast<unsigned char>(header[at]) << 24) |
-               (static_cast<unsigned char>(header[at + 1]) << 16) |
-               (static_cast<unsigned char>(header[at + 2]) << 8) | static_cast<unsigned char>(header[at + 3]);
-    };
-    EXPECT_EQ(be32(16), 100);
-    EXPECT_EQ(be32(20), 100);
-    std::filesystem::remove(file);
+    const tp::test::PngHeader header = tp::test::ReadPngHeader(file);
+    EXPECT_TRUE(header.signature);
+    EXPECT_EQ(header.width, 100u);
+    EXPECT_EQ(header.height, 100u);
 
     LogCapture log;
     EXPECT_FALSE(Device().SaveScreenshot("/nonexistent-folder/shot.png"));

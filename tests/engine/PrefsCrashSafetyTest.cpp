@@ -9,9 +9,9 @@
 #include <string>
 #include <thread>
 
-#include "TempFolder.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/Log.hpp"
+#include "support/TempFolder.hpp"
 
 namespace tp {
 namespace {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/sys/Log.hpp"
+#include "support/TempFolder.hpp"
 
 namespace tp {
 namespace {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include "SceneFixture.hpp"
+#include "TalkSteps.hpp"
 
+#include "engine/anim/Animator.hpp"
 #include "engine/sys/Log.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/core/SisonCR.hpp"
 #include "game/save/DataManager.hpp"
 #include "game/views/GuageAController.hpp"
 #include "game/views/GuageBController.hpp"
@@ -33,12 +37,11 @@ TEST(MainScene, AFirstLaunchWaitsForATapOnAFreshSave) {
     EXPECT_EQ(saved->GetInt("PrefKey_5"), 10000);
     EXPECT_EQ(saved->GetInt("PrefKey_6"), 0);
 
-    tp::LogCapture log;
     run.Tap();
     EXPECT_TRUE(run.Showing().empty());
     run.Run(0.5f);
     EXPECT_FALSE(run.UI().IsExistActive(UIType::TapToStart));
-    EXPECT_TRUE(log.Contains("the opening begins here"));
+    EXPECT_TRUE(run.session->Objects().sison->GetAnimator()->IsInState("Appearing"));  // the opening begins
     // No time passes for the game before the opening is done.
     run.clock.Advance(3600);
     run.Run(12.0f);
@@ -51,12 +54,17 @@ TEST(MainScene, AReturningPlayerSeesTheMessageTheGaugesAndTheMoney) {
     run.clock.Advance(600);
     run.Start();
     run.Run(0.5f);
-    const std::vector<UIType> showing = run.Showing();
-    EXPECT_EQ(showing, (std::vector<UIType>{UIType::TextTimePassed, UIType::TextMoney, UIType::MainGuages}));
+    // The message first, with his visit talk; the main screen when the talk ends.
+    EXPECT_EQ(run.Showing().front(), UIType::TextTimePassed);
     EXPECT_EQ(run.mixer.CountPlays("Sounds/BGM1"), 1);
     EXPECT_TRUE(run.Drawn("600sec"));
     EXPECT_TRUE(run.Drawn("HP -20"));
     EXPECT_TRUE(run.Drawn("EN +330"));
+    EXPECT_TRUE(scene_test::TalkRunning(run));
+    EXPECT_EQ(run.Shown<MainGuagesCR>(UIType::MainGuages), nullptr);
+    scene_test::FinishVisitTalk(run);
+    const std::vector<UIType> showing = run.Showing();
+    EXPECT_NE(std::find(showing.begin(), showing.end(), UIType::TextMoney), showing.end());
     EXPECT_TRUE(run.Drawn("1230"));
     EXPECT_TRUE(run.Drawn("Loops:3"));
 
@@ -95,6 +103,7 @@ TEST(MainScene, ASettledScreenIsNotDrawnAgain) {
     }
     run.Frame();
     EXPECT_TRUE(run.session->WantsRedraw());
+    scene_test::FinishVisitTalk(run);
     run.Run(8.0f);  // the bars grow for up to 400 frames
     tp::DrawList list;
     run.session->Draw(list);

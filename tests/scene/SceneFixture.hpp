@@ -15,23 +15,16 @@
 #include "game/views/UIManager.hpp"
 #include "scene/MainGameSession.hpp"
 #include "support/FixedTextMetrics.hpp"
+#include "support/TempFolder.hpp"
 
 namespace scene_test {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 // A data folder of its own, removed afterwards.
-class TempFolder {
+class TempFolder : public tp::test::TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tp-scene-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
+    const std::filesystem::path path = tp::test::TempFolder::path();
 };
 
 // The real scene in a session without a window: a fake clock, a silent mixer and

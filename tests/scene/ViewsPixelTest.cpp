@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "SceneFixture.hpp"
+#include "TalkSteps.hpp"
 #include "backend/Backend.hpp"
 #include "game/views/ResultTextCR.hpp"
 
@@ -43,6 +44,7 @@ TEST_F(Pixels, TheBarsAndCirclesShowTheNumbers) {
     SceneRun run;
     scene_test::PrepareReturningSave(run, 650, 4200, 7000, 1230, 3);
     run.Start(&backend->Device());
+    scene_test::FinishVisitTalk(run);
     run.Run(7.0f);
     const tp::PixelImage image = Present(run, "main_guages");
     const tp::Color hp = tp::Color::FromHex(0xE8524A);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/resources/Resources.hpp"
+#include "support/TempFolder.hpp"
 
 extern char** environ;
 
@@ -19,30 +20,13 @@ namespace authortest {
 
 namespace fs = std::filesystem;
 
-// A fresh folder, removed with everything in it at the end of the test.
-class TempDir {
+// A fresh folder, removed with everything in it at the end of the test; paths in it as strings.
+class TempDir : public tp::test::TempFolder {
 public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "tp-author-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) _path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!_path.empty()) fs::remove_all(_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return _path; }
-    std::string operator/(const std::string& name) const { return (_path / name).string(); }
-    // Writes a file in the folder and gives its path.
+    std::string operator/(const std::string& name) const { return (path() / name).string(); }
     std::string Write(const std::string& name, const std::string& content) const {
-        const fs::path file = _path / name;
-        tp::WriteWholeFileAtomically(file, content);
-        return file.string();
+        return TempFolder::Write(name, content).string();
     }
-
-private:
-    fs::path _path;
 };
 
 struct RunResult {

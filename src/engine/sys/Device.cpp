@@ -4,26 +4,30 @@
 #include <cstring>
 #include <string>
 
+#include "engine/sys/SystemLanguage.hpp"
 namespace tp {
 
 int LanguageFromLocaleName(const char* name) {
-    if (name == nullptr || *name == '\0') return 10;
+    using namespace SystemLanguage;
+    if (name == nullptr || *name == '\0') return English;
     std::string code(name);
     code = code.substr(0, code.find_first_of("_.@:-"));
     struct Entry {
         const char* code;
         int language;
     };
-    static constexpr Entry kTable[] = {{"ja", 22}, {"en", 10}, {"zh", 6},  {"es", 34}, {"tr", 37},
-                                       {"fr", 14}, {"de", 15}, {"it", 21}, {"ko", 23}, {"pt", 28}};
+    static constexpr Entry kTable[] = {{"ja", Japanese}, {"en", English},   {"zh", Chinese}, {"es", Spanish},
+                                       {"tr", Turkish},  {"fr", French},    {"de", German},  {"it", Italian},
+                                       {"ko", Korean},   {"pt", Portuguese}};
     if (code == "zh") {
         std::string full(name);
-        if (full.find("TW") != std::string::npos || full.find("HK") != std::string::npos) return 41;
-        return 40;
+        if (full.find("TW") != std::string::npos || full.find("HK") != std::string::npos)
+            return ChineseTraditional;
+        return ChineseSimplified;
     }
     for (const Entry& e : kTable)
         if (code == e.code) return e.language;
-    return 42;  // the platform's "unknown"
+    return Unknown;
 }
 
 int DetectSystemLanguage() {
@@ -33,7 +37,7 @@ int DetectSystemLanguage() {
             std::strcmp(value, "POSIX") != 0 && std::strncmp(value, "C.", 2) != 0)
             return LanguageFromLocaleName(value);
     }
-    return 10;
+    return SystemLanguage::English;
 }
 
 }  // namespace tp

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/sys/SystemLanguage.hpp"
+
 namespace tp {
 
 // Facts about the device the game asks for.
 struct Device {
-    // The platform's language number (10 English, 22 Japanese, 6/40/41 Chinese, ...).
-    int systemLanguage = 10;
+    // The platform's language number (see SystemLanguage).
+    int systemLanguage = SystemLanguage::English;
 };
 
 // Reads LANGUAGE / LC_ALL / LC_MESSAGES / LANG and maps the language to the platform's number.

@@ -70,7 +70,11 @@ struct HitWalk {
 }  // namespace
 
 GameObject* EventSystem::RaycastAt(Vec2 screen) const {
-    const auto canvases = CanvasesInDrawOrder(scene());
+    return RaycastUi(scene(), screen);
+}
+
+GameObject* RaycastUi(const Scene& scene, Vec2 screen) {
+    const auto canvases = CanvasesInDrawOrder(scene);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         Canvas& canvas = **it;
         canvas.UpdateLayout();

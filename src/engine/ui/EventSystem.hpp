@@ -7,7 +7,12 @@
 namespace tp {
 
 class GameObject;
+class Scene;
 struct InputSnapshot;
+
+// The topmost raycast target of the scene's canvases at a window point (pixels,
+// origin bottom left), or nullptr: what a press there would reach first.
+GameObject* RaycastUi(const Scene& scene, Vec2 screen);
 
 // The pointer pass of the frame: reads the frame's input and delivers press, drag,
 // release and click to the UI, before the game's per-frame steps run.

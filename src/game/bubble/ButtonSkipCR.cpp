@@ -2,7 +2,7 @@
 
 #include "game/bubble/FukidashiManager.hpp"
 #include "game/core/MainSceneParam.hpp"
-#include "game/views/UIManager.hpp"
+#include "game/views/UIManager.hpp"  // sideways: the button hides its own view
 
 void ButtonSkipCR::OnButtonPushed() {
     if (FukidashiManager* runner = Param().FukidashiManager) runner->SkipTalk();

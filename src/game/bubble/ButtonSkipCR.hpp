@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/views/UIBase.hpp"
+#include "game/views/UIBase.hpp"  // sideways: the skip button is a view
 
 // The skip button shown while a talk plays.
 class ButtonSkipCR : public UIBase {

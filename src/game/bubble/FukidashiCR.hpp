@@ -9,8 +9,8 @@
 #include "engine/time/Routine.hpp"
 #include "engine/time/Scheduler.hpp"
 #include "game/core/IUpdatable.hpp"
-#include "game/talk/Page.hpp"
-#include "game/views/UIBase.hpp"
+#include "game/talk/Page.hpp"     // sideways: a bubble shows talk pages
+#include "game/views/UIBase.hpp"  // sideways: a bubble is a view
 
 namespace tp {
 struct AudioClip;

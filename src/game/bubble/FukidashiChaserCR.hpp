@@ -6,6 +6,7 @@
 #include "engine/object/Component.hpp"
 #include "engine/object/Object.hpp"
 #include "game/core/Enums.hpp"
+#include "game/core/IFontSizeLimits.hpp"
 
 namespace tp {
 class Animator;
@@ -20,7 +21,7 @@ class Transform;
 // against the middle of the panel, eased moves at a fixed speed, tail direction
 // (1 up, 2 down, 3 right, 4 left) and font fitting in one component. Values are
 // in the panel's local space, as for the speech bubbles.
-class FukidashiChaserCR : public tp::Component {
+class FukidashiChaserCR : public tp::Component, public IFontSizeLimits {
 public:
     ::FukidashiShapeType FukidashiShapeType = ::FukidashiShapeType::Normal;
     tp::Image* ImageCursolUp = nullptr;
@@ -56,6 +57,11 @@ public:
     void set_FreezeY(bool value) { _FreezeY = value; }
 
     void NewPageWasSet();
+    // Sets Max_FontSize and Min_FontSize.
+    void SetFontSizeLimits(int maxFontSize, int minFontSize) override {
+        Max_FontSize = maxFontSize;
+        Min_FontSize = minFontSize;
+    }
 
     bool GetIsAboveHarf();
     bool GetIsAboveHarf(bool isAboveHalf);

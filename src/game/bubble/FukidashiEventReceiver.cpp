@@ -7,11 +7,11 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/core/MainSceneParam.hpp"
-#include "game/ending/EndingSceneController.hpp"
-#include "game/flow/GameController.hpp"
-#include "game/save/DataManager.hpp"
-#include "game/views/SoundCR.hpp"
-#include "game/views/UIManager.hpp"
+#include "game/ending/EndingSceneController.hpp"  // sideways: ending events start the ending scene
+#include "game/flow/GameController.hpp"  // upward: the tutorial event names the item in flight (a friend)
+#include "game/save/DataManager.hpp"     // sideways: story events are saved flags
+#include "game/views/SoundCR.hpp"        // sideways: the events' sounds and music
+#include "game/views/UIManager.hpp"      // sideways: events show and hide views
 
 void FukidashiEventReceiver::RunList(const EventList& list) {
     if (!list) return;

@@ -2,8 +2,8 @@
 
 #include "game/core/CommonBase.hpp"
 #include "game/core/Enums.hpp"
-#include "game/talk/Page.hpp"
-#include "game/talk/TalkData.hpp"
+#include "game/talk/Page.hpp"      // sideways: the events are the pages' own
+#include "game/talk/TalkData.hpp"  // sideways: the events are the pages' own
 
 namespace tp {
 class GameObject;

@@ -13,10 +13,10 @@
 #include "game/bubble/FukidashiEventReceiver.hpp"
 #include "game/core/MainSceneParam.hpp"
 #include "game/core/SisonCR.hpp"
-#include "game/flow/OpeningCR.hpp"
-#include "game/save/DataManager.hpp"
-#include "game/views/SoundCR.hpp"
-#include "game/views/UIManager.hpp"
+#include "game/flow/OpeningCR.hpp"    // upward: a skipped opening talk continues the opening
+#include "game/save/DataManager.hpp"  // sideways: a skipped talk still raises its flags
+#include "game/views/SoundCR.hpp"     // sideways: the bubbles' talking sound
+#include "game/views/UIManager.hpp"   // sideways: the skip button and confirmation are views
 
 namespace {
 
@@ -37,6 +37,12 @@ void FukidashiManager::Talk(const TalkDataPtr& talkData) {
     }
     _TalkData = talkData;
     CurrentPage = 0;
+    // A new talk starts clean: nothing held at a break of the talk before, and no
+    // bubble of it still about to close (its close step moves the runner's talk on).
+    TaihiPages.reset();
+    for (const auto& weak : _ListFukidashi)
+        if (FukidashiCR* bubble = weak.Get(); bubble != nullptr && bubble->gameObject().activeSelf())
+            bubble->StopAllTasks();
     HideAllFukidashi();
     SetNextPages();
 }

@@ -6,8 +6,8 @@
 #include "engine/object/Object.hpp"
 #include "game/core/CommonBase.hpp"
 #include "game/core/Enums.hpp"
-#include "game/talk/Page.hpp"
-#include "game/talk/TalkData.hpp"
+#include "game/talk/Page.hpp"      // sideways: the bubbles play talks
+#include "game/talk/TalkData.hpp"  // sideways: the bubbles play talks
 
 namespace tp {
 class GameObject;

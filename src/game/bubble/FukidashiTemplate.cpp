@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/TapTarget.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/bubble/FukidashiBodyCR.hpp"
 #include "game/bubble/FukidashiCR.hpp"
@@ -90,7 +91,7 @@ tp::ViewAnimationDef ShowAnimation() {
 
 }  // namespace
 
-FukidashiCR& CreateFukidashi(tp::GameObject& parent) {
+FukidashiCR& BuildFukidashi(tp::GameObject& parent) {
     tp::RectTransform& rootRect = tp::CreateUIObject(parent, "Fukidashi");
     tp::GameObject& root = rootRect.gameObject();
     FukidashiCR& view = root.AddComponent<FukidashiCR>();
@@ -186,6 +187,7 @@ FukidashiCR& CreateFukidashi(tp::GameObject& parent) {
     look.Mover = &mover;
     look.Text = &text;
 
+    root.AddComponent<tp::TapTarget>().area = &mover;  // a tap anywhere turns the page; the body shows where
     view.SetAnimator(&tp::CreateViewAnimator(root, ShowAnimation()));
     return view;
 }

@@ -19,4 +19,4 @@ inline constexpr float kFukidashiLineSpacing = 1.15f;
 //       Body    the body's size (transparent), with the Outline and Fill layers
 //       CursolDown, CursolUp, CursolRight, CursolLeft   the tails, one shown at a time
 //       Text    the page text, 10 units (8 when the bubble sticks out)
-FukidashiCR& CreateFukidashi(tp::GameObject& parent);
+FukidashiCR& BuildFukidashi(tp::GameObject& parent);

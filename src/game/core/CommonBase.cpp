@@ -1,11 +1,18 @@
 #include "game/core/CommonBase.hpp"
 
 #include "game/core/MainSceneParam.hpp"
-#include "game/flow/GameController.hpp"
-#include "game/views/SoundCR.hpp"
+// The two ties up from the ground, kept here only: the scene context lives on the
+// scene's GameController and the sound player is SoundCR, the game's static instances.
+#include "game/flow/GameController.hpp"  // upward: Param() is GameController.Instance's
+#include "game/views/SoundCR.hpp"        // upward: SE() plays on SoundCR.Instance
 
 MainSceneParam& CommonBase::Param() const {
     return GameController::Instance(scene())->Param;
+}
+
+MainSceneParam* CommonBase::FindParam() const {
+    GameController* controller = GameController::Instance(scene());
+    return controller != nullptr ? &controller->Param : nullptr;
 }
 
 UIManager* CommonBase::UIManager() const {

@@ -12,6 +12,8 @@ class CommonBase : public tp::Component {
 public:
     // The scene context, found through the scene's GameController.
     MainSceneParam& Param() const;
+    // The same, or nullptr when the scene has no GameController (views built alone).
+    MainSceneParam* FindParam() const;
     ::UIManager* UIManager() const;
     // Plays the sound once on the scene's sound player.
     void SE(SoundType soundType) const;

@@ -6,9 +6,10 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/sys/Device.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "game/localize/StringKeys.hpp"
-#include "game/localize/TextLoader.hpp"
+#include "game/localize/StringKeys.hpp"  // upward: item names are string-table texts;
+#include "game/localize/TextLoader.hpp"  // both headers stand on core alone
 
 namespace {
 
@@ -83,11 +84,10 @@ int Constants::GetItemSendEXP(ItemType type) {
 }
 
 int Constants::GetDefaultLanguage(const tp::Device& device) {
-    constexpr int kJapanese = 22;
-    constexpr int kEnglish = 10;
-    for (int supported : {kJapanese, kEnglish})
+    using namespace tp::SystemLanguage;
+    for (int supported : {Japanese, English})
         if (device.systemLanguage == supported) return supported;
-    return kEnglish;
+    return English;
 }
 
 float Constants::Ease(float t) {

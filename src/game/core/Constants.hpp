@@ -37,7 +37,7 @@ public:
     // (360 gives 467, since the float product is 467.99997).
     static int GetItemSendEXP(ItemType type);
 
-    // The device language when it is Japanese (22) or English (10); English otherwise.
+    // The device language when it is Japanese or English; English otherwise.
     static int GetDefaultLanguage(const tp::Device& device);
 
     // Smoothstep, t * t * (3 - 2t), in 32-bit float.

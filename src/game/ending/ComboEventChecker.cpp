@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/sys/Assert.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/core/MainSceneParam.hpp"
-#include "game/save/DataManager.hpp"
+#include "game/save/DataManager.hpp"  // sideways: combinations are read from the save data
 
 using enum ItemType;
 
@@ -13,7 +14,7 @@ namespace {
 // Without save data nothing can have been sent: no combination.
 DataManager* SaveData(const ComboEventChecker& checker) {
     DataManager* data = checker.Param().DataManager;
-    if (data == nullptr) tp::Log::Error("ComboEventChecker: no DataManager in the scene.");
+    TP_ASSERT(data != nullptr, "ComboEventChecker: no DataManager in the scene.");
     return data;
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/core/CommonBase.hpp"
-#include "game/talk/TalkAction.hpp"
+#include "game/talk/TalkAction.hpp"  // sideways: a combination continues as a talk action
 
 // Answers, for the item being sent, whether it completes a combination of items
 // within the run, and runs the combination's talk. Stateless: a combination

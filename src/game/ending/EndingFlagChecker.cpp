@@ -5,18 +5,10 @@
 
 #include "engine/sys/Log.hpp"
 #include "game/core/MainSceneParam.hpp"
-#include "game/save/DataManager.hpp"
+#include "game/save/DataManager.hpp"  // sideways: conditions are read from the save data
 
 using ConditionType = EndingFlagChecker::ConditionType;
 using EndingCondition = EndingFlagChecker::EndingCondition;
-
-std::string_view EnumName(ConditionType value) {
-    static constexpr std::array<std::string_view, 10> kNames = {
-        "Weapon_High", "Weapon_Low", "Dog",   "Love_High", "Love_Low",
-        "Hobby_High",  "Hobby_Low",  "Musen", "AllED",     "GameOvered"};
-    const auto index = static_cast<std::uint32_t>(ToInt(value));
-    return index < kNames.size() ? kNames[index] : std::string_view();
-}
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/CommonBase.hpp"
+#include "game/core/EndingConditionType.hpp"
 #include "game/core/Enums.hpp"
 
 class DataManager;
@@ -13,19 +14,7 @@ class DataManager;
 // the unlocked endings. Holds no state: every answer is read from the save data.
 class EndingFlagChecker : public CommonBase {
 public:
-    // What a condition measures. The names are also string-table keys of the hints.
-    enum class ConditionType : std::int32_t {
-        Weapon_High = 0,
-        Weapon_Low,
-        Dog,
-        Love_High,
-        Love_Low,
-        Hobby_High,
-        Hobby_Low,
-        Musen,
-        AllED,
-        GameOvered
-    };
+    using ConditionType = ::EndingConditionType;
 
     class EndingCondition {
     public:
@@ -65,6 +54,3 @@ public:
     // excess above it (-1 or less).
     static float CalculateAchievementLow(int indicator, int benchmark);
 };
-
-// The member name of the condition type; empty for a value without one.
-std::string_view EnumName(EndingFlagChecker::ConditionType value);

@@ -65,7 +65,7 @@ public:
     void PanelLanguageClosed();
     // The random-talk button: a visit talk now, ending in the main screen.
     void RandomTalk();
-    // A test control: EXP to the full mark, so the next check starts an ending.
+    // A test control: starts the ending ED_FindPeople (not from the ending list).
     void TestEnding();
     // The EN reward granted by the reward button.
     void HandleShowResult(ResultType result);
@@ -114,8 +114,10 @@ private:
     virtual bool IsEndingSceneStarted();
     // Where the finish of the tap-to-start view leads: the opening.
     void OpeningStart();
-    // The visit talk of a returning player, which ends in the main screen.
-    void VisitTalk();
+    // The visit talk of a returning player away `secondsAway`, which ends in the main screen.
+    void VisitTalk(double secondsAway);
+    // The string table and the talk set of the stored language.
+    void LoadLanguage();
 
     static tp::Weak<GameController> s_instance;
 

@@ -1,83 +1,19 @@
-// GameController's scene start and the steps it carries out through the views.
+// The steps GameController carries out through the views.
 
 #include <string>
 
-#include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
-#include "engine/sys/Device.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/bubble/FukidashiManager.hpp"
-#include "game/core/BGMahineCR.hpp"
-#include "game/core/Constants.hpp"
-#include "game/core/SisonCR.hpp"
 #include "game/flow/GameController.hpp"
-#include "game/localize/TextLoader.hpp"
 #include "game/save/DataManager.hpp"
-#include "game/talk/TalkDataManager.hpp"
 #include "game/views/GuageAController.hpp"
 #include "game/views/GuageBController.hpp"
 #include "game/views/MainGuagesCR.hpp"
-#include "game/views/SoundCR.hpp"
 #include "game/views/TextMoneyController.hpp"
 #include "game/views/TextTimePassedCR.hpp"
 #include "game/views/UIBase.hpp"
 #include "game/views/UIManager.hpp"
-
-void GameController::SceneStart() {
-    DataManager* data = Param.DataManager;
-    if (data == nullptr) {
-        tp::Log::Error("The scene has no DataManager; the game cannot start.");
-        return;
-    }
-    data->Initialize();
-    if (!data->FirstLanguageSetting()) {
-        const tp::Device* device = scene().Services().device;
-        data->set_Language(Constants::GetDefaultLanguage(device != nullptr ? *device : tp::Device{}));
-    }
-    TextLoader::Instance().LoadData(data->Language());
-    if (Param.TalkDataManager != nullptr) Param.TalkDataManager->LoadTalkData(data->Language());
-    // The advertising set-up and the descendant's colour join here with their controllers.
-    EnergyRedMode(data->INFINITY_Setting());
-
-    if (!data->GetTutrialIsDone()) {
-        if (Param.UIManager != nullptr)
-            if (UIBase* tap = Param.UIManager->ShowUI(UIType::TapToStart))
-                tap->set_FinishedAction([this] { OpeningStart(); });
-        return;
-    }
-
-    if (Param.Sison != nullptr) Param.Sison->Visible();
-    if (Param.BGMahineCR != nullptr) Param.BGMahineCR->Visible();
-    if (SoundCR* sound = SoundCR::Instance(scene())) sound->PlayBGM(SoundType::BGM1, 0);
-    CheckButtonReward();
-    TimeGoesCheck();
-    const EndingType result = GameOverCheck();
-    if (result != EndingType::ED_Count) {
-        HandleCheckResult(result);
-        return;
-    }
-    VisitTalk();
-}
-
-void GameController::OpeningStart() {
-    // The opening sequence comes with its own controller.
-    tp::Log::Info("Tap to start: the opening begins here.");
-}
-
-void GameController::VisitTalk() {
-    // Until the talk runner exists, the visit talk is skipped and the main screen,
-    // which its end would show, comes at once.
-    tp::Log::Info("Visit talk skipped: no talk runner yet.");
-    ShowMainUIs();
-}
-
-void GameController::ShowMainUIs() {
-    DataManager* data = Param.DataManager;
-    if (Param.UIManager == nullptr || data == nullptr) return;
-    if (auto* money = dynamic_cast<TextMoneyController*>(Param.UIManager->ShowUI(UIType::TextMoney)))
-        money->UpdateTextNow(data->GetMoney());
-    ShowMainGuages();
-}
 
 MainGuagesCR* GameController::ShowMainGuages() {
     ::UIManager* ui = Param.UIManager;
@@ -156,9 +92,3 @@ bool GameController::IsEndingSceneStarted() {
 void GameController::HideItemDetail() {
     if (Param.UIManager != nullptr) Param.UIManager->HideUI(UIType::ItemDetail);
 }
-
-void GameController::PanelLanguageClosed() {}
-void GameController::RandomTalk() {}
-void GameController::TestEnding() {}
-void GameController::HandleShowResult(ResultType /*result*/) {}
-void GameController::HandleShowResult_Recovery(ResultType /*result*/) {}

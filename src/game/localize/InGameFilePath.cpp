@@ -1,11 +1,11 @@
 #include "game/localize/InGameFilePath.hpp"
 
-#include "game/localize/SystemLanguage.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 
 std::string InGameFilePath::FileName(int language) {
-    return SystemLanguage::Name(language) + ".json";
+    return tp::SystemLanguage::Name(language) + ".json";
 }
 
 std::string InGameFilePath::DirectoryPath(int language, const std::string& dataFolder) {
-    return dataFolder + "/Localize/" + SystemLanguage::Name(language);
+    return dataFolder + "/Localize/" + tp::SystemLanguage::Name(language);
 }

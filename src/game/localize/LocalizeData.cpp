@@ -2,7 +2,7 @@
 
 #include "engine/json/Json.hpp"
 #include "engine/sys/Log.hpp"
-#include "game/localize/SystemLanguage.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::string Cell(const std::vector<std::string>& cells, size_t index) {
 }  // namespace
 
 const std::string& LocalizeData::Data(int language) const {
-    return language == SystemLanguage::English ? EnStr : JpStr;
+    return language == tp::SystemLanguage::English ? EnStr : JpStr;
 }
 
 LocalizeData LocalizeData::Clone() const {

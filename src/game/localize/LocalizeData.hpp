@@ -16,7 +16,7 @@ public:
     std::string TuStr;
     std::string EsStr;
 
-    // English for English (10), Japanese for every other language.
+    // English for English, Japanese for every other language.
     const std::string& Data(int language) const;
     // A copy without the Turkish and Spanish strings.
     LocalizeData Clone() const;

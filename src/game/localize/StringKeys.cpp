@@ -22,7 +22,7 @@ std::string FlagNameKey(FlagType flag) {
 std::string EndingTitleKey(EndingType ending) {
     return std::string(EnumName(ending));
 }
-std::string ConditionNameKey(EndingFlagChecker::ConditionType type) {
+std::string ConditionNameKey(EndingConditionType type) {
     return std::string(EnumName(type));
 }
 
@@ -46,8 +46,8 @@ std::vector<std::string> RequiredStringKeys() {
     add(std::string(kNoFlagKey));
     for (int n = 0; n < ToInt(EndingType::ED_Count); ++n) add(EndingTitleKey(static_cast<EndingType>(n)));
     // Every named condition type, from 0 up to the first value without a name.
-    for (int n = 0; !EnumName(static_cast<EndingFlagChecker::ConditionType>(n)).empty(); ++n)
-        add(ConditionNameKey(static_cast<EndingFlagChecker::ConditionType>(n)));
+    for (int n = 0; !EnumName(static_cast<EndingConditionType>(n)).empty(); ++n)
+        add(ConditionNameKey(static_cast<EndingConditionType>(n)));
     add(std::string(kOnKey));
     add(std::string(kOffKey));
     add(std::string(kChangeColorKey));

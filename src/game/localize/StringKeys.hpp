@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/EndingConditionType.hpp"
 #include "game/core/Enums.hpp"
-#include "game/ending/EndingFlagChecker.hpp"
 
 // The string-table keys the game's code asks for, in one place: the code forms
 // its keys here and the authoring checker derives from here the keys a shipped
@@ -21,7 +21,7 @@ inline constexpr std::string_view kNoFlagKey = "Nothing";
 // The ending's title: its member name ("ED_Change").
 std::string EndingTitleKey(EndingType ending);
 // The label of an ending condition: its member name ("Weapon_High").
-std::string ConditionNameKey(EndingFlagChecker::ConditionType type);
+std::string ConditionNameKey(EndingConditionType type);
 // Settings panel.
 inline constexpr std::string_view kOnKey = "ON";
 inline constexpr std::string_view kOffKey = "OFF";

@@ -3,7 +3,7 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/sys/Log.hpp"
-#include "game/localize/SystemLanguage.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 #include "game/localize/TextAssetReferer.hpp"
 #include "game/localize/TextDataSet.hpp"
 
@@ -55,16 +55,16 @@ std::string TextLoader::GetJson(int language) const {
     const TextAssetReferer* holder = object != nullptr ? object->GetComponent<TextAssetReferer>() : nullptr;
     if (holder == nullptr) return {};
     switch (language) {
-        case SystemLanguage::English:
+        case tp::SystemLanguage::English:
             return TextOf(holder->TextAsset_EN);
-        case SystemLanguage::Japanese:
+        case tp::SystemLanguage::Japanese:
             return TextOf(holder->TextAsset_JP);
-        case SystemLanguage::ChineseSimplified:
+        case tp::SystemLanguage::ChineseSimplified:
             return TextOf(holder->TextAsset_CN_Simplified);
-        case SystemLanguage::ChineseTraditional:
+        case tp::SystemLanguage::ChineseTraditional:
             return TextOf(holder->TextAsset_CN_Traditional);
         default:
-            tp::Log::Info("Unknown Language " + SystemLanguage::Name(language));
+            tp::Log::Info("Unknown Language " + tp::SystemLanguage::Name(language));
             return TextOf(holder->TextAsset_EN);
     }
 }

@@ -31,9 +31,9 @@ public:
     bool LoadData(int language, std::string* error = nullptr);
     // The same from a table's text (what LoadData reads).
     bool LoadText(std::string_view json, std::string* error = nullptr);
-    // The string table text of the language: English 10, Japanese 22, simplified
-    // Chinese 40, traditional Chinese 41; English (with an information line) for any
-    // other; empty when the scene has no holder.
+    // The string table text of the language: English, Japanese, simplified or
+    // traditional Chinese; English (with an information line) for any other; empty
+    // when the scene has no holder.
     std::string GetJson(int language) const;
 
     // The string at the key; empty (with a warning) for a missing key, and empty

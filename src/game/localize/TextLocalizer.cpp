@@ -1,21 +1,16 @@
 #include "game/localize/TextLocalizer.hpp"
 
 #include "engine/object/GameObject.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/bubble/FukidashiChaserCR.hpp"
 #include "game/core/MainSceneParam.hpp"
 #include "game/localize/TextAssetReferer.hpp"
 #include "game/localize/TextLoader.hpp"
-#include "game/save/DataManager.hpp"
-
-namespace {
-constexpr int kSpanish = 34;
-constexpr int kTurkish = 37;
-}  // namespace
+#include "game/save/DataManager.hpp"  // sideways: the stored language
 
 int TextLocalizer::StoredLanguage() const {
     const DataManager* data = Param().DataManager;
-    return data != nullptr ? data->Language() : 10;
+    return data != nullptr ? data->Language() : tp::SystemLanguage::English;
 }
 
 void TextLocalizer::OnEnable() {
@@ -39,10 +34,8 @@ void TextLocalizer::SetOptionSetting(const TextLocalizerOption* option) {
         if (option->OverrideLineSpaceing) Text->lineSpacing = option->LineSpacing;
         Text->fontSize = option->FontSize;
     }
-    if (FukidashiChaser != nullptr && option->OverrideFukidashiChaserSetting) {
-        FukidashiChaser->Max_FontSize = option->MaxFontSize;
-        FukidashiChaser->Min_FontSize = option->MinFontSize;
-    }
+    if (FukidashiChaser != nullptr && option->OverrideFukidashiChaserSetting)
+        FukidashiChaser->SetFontSizeLimits(option->MaxFontSize, option->MinFontSize);
 }
 
 void TextLocalizer::UpdateText() {
@@ -62,9 +55,9 @@ void TextLocalizer::UpdateText() {
     TextAssetReferer* fonts = TextAssetReferer::Instance();
     if (fonts == nullptr || &fonts->scene() != &scene()) return;
     const int language = StoredLanguage();
-    if (language == kTurkish)
+    if (language == tp::SystemLanguage::Turkish)
         Text->font = fonts->Font_Turkish;
-    else if (language == kSpanish)
+    else if (language == tp::SystemLanguage::Spanish)
         Text->font = fonts->Font_Spanish;
     else
         Text->font = fonts->Font_Default;

@@ -4,8 +4,9 @@
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
-#include "game/localize/StringKeys.hpp"
-#include "game/localize/TextLoader.hpp"
+#include "engine/sys/SystemLanguage.hpp"
+#include "game/localize/StringKeys.hpp"  // sideways: GetEndingTitle is a string-table text
+#include "game/localize/TextLoader.hpp"  // both headers stand on core alone
 
 std::map<DataManager::PrefKey, std::string> DataManager::_prefKeyDic;
 std::map<EndingType, std::string> DataManager::_endingKeyDic;
@@ -309,7 +310,8 @@ void DataManager::set_IsUpdate30MessageIsDone(bool value) {
     DataSave();
 }
 int DataManager::Language() const {
-    return Prefs().HasKey("Language") ? Prefs().GetInt("Language", 10) : 10;
+    constexpr int kEnglish = tp::SystemLanguage::English;
+    return Prefs().HasKey("Language") ? Prefs().GetInt("Language", kEnglish) : kEnglish;
 }
 void DataManager::set_Language(int value) {
     Prefs().SetInt("Language", value);

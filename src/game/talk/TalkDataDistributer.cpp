@@ -1,11 +1,12 @@
 #include "game/talk/TalkDataDistributer.hpp"
 
 #include "engine/object/Scene.hpp"
+#include "engine/sys/Assert.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/core/MainSceneParam.hpp"
-#include "game/ending/ComboEventChecker.hpp"
-#include "game/flow/OpeningCR.hpp"
-#include "game/save/DataManager.hpp"
+#include "game/ending/ComboEventChecker.hpp"  // sideways: a send may answer with a combination talk
+#include "game/flow/OpeningCR.hpp"            // upward: the first water talk continues the opening
+#include "game/save/DataManager.hpp"          // sideways: the choice follows the sends and HP saved
 #include "game/talk/TalkDataManager.hpp"
 #include "game/talk/TalkIds.hpp"
 
@@ -27,19 +28,13 @@ tp::Random& TalkDataDistributer::Rng() {
 
 TalkDataPtr TalkDataDistributer::Lookup(std::string_view id) const {
     const TalkDataManager* talks = Param().TalkDataManager;
-    if (talks == nullptr) {
-        tp::Log::Error("TalkDataDistributer: no TalkDataManager in the scene.");
-        return nullptr;
-    }
+    if (!TP_ASSERT(talks != nullptr, "TalkDataDistributer: no TalkDataManager in the scene.")) return nullptr;
     return talks->GetTalkData(id);
 }
 
 TalkDataPtr TalkDataDistributer::Lookup(std::string_view id, std::string_view replace) const {
     const TalkDataManager* talks = Param().TalkDataManager;
-    if (talks == nullptr) {
-        tp::Log::Error("TalkDataDistributer: no TalkDataManager in the scene.");
-        return nullptr;
-    }
+    if (!TP_ASSERT(talks != nullptr, "TalkDataDistributer: no TalkDataManager in the scene.")) return nullptr;
     return talks->GetTalkData(id, replace);
 }
 
@@ -67,10 +62,7 @@ void TalkDataDistributer::AddCombo(ItemType item, const TalkDataPtr& talk) {
     const ItemTalkRule* rule = ItemTalkRuleOf(item);
     ComboEventChecker* checker = Param().ComboEventChecker;
     if (rule == nullptr || rule->combo == ComboCheck::None || !talk) return;
-    if (checker == nullptr) {
-        tp::Log::Error("TalkDataDistributer: no ComboEventChecker in the scene.");
-        return;
-    }
+    if (!TP_ASSERT(checker != nullptr, "TalkDataDistributer: no ComboEventChecker in the scene.")) return;
     std::optional<TalkAction> callback;
     switch (rule->combo) {
         case ComboCheck::Communication:
@@ -146,13 +138,16 @@ TalkDataPtr TalkDataDistributer::getTalkData(TalkType type) {
 
 TalkDataPtr TalkDataDistributer::GetRandomTalk() {
     const DataManager* data = Param().DataManager;
-    if (data == nullptr) {
-        tp::Log::Error("TalkDataDistributer: no DataManager in the scene.");
+    return GetRandomTalk(data != nullptr ? data->Now().SecondsSince(data->GetTimeHP()) : 0.0);
+}
+
+TalkDataPtr TalkDataDistributer::GetRandomTalk(double secondsAway) {
+    const DataManager* data = Param().DataManager;
+    if (!TP_ASSERT(data != nullptr, "TalkDataDistributer: no DataManager in the scene."))
         return GetRandomTalkData();
-    }
     if (data->GetHP() <= LowHp) return PickOne(kVisitLowHpIds);
     if (Rng().Range(0, 7) == 0) {
-        const double elapsed = data->Now().SecondsSince(data->GetTimeHP());
+        const double elapsed = secondsAway;
         if (elapsed <= ShortAbsenceSeconds) return PickOne(kVisitShortAbsenceIds);
         if (elapsed >= LongAbsenceSeconds) return Lookup(kVisitLongAbsenceId);
     }

@@ -23,8 +23,11 @@ public:
     TalkDataPtr getTalkData(TalkType type);
     // One of the IDs, uniformly; no talk for an empty list.
     TalkDataPtr GetTalkData(const std::vector<std::string>& ids);
-    // The talk of a visit.
+    // The talk of a visit, with the time away measured from the stored HP time.
     TalkDataPtr GetRandomTalk();
+    // The talk of a visit after `secondsAway` seconds away (the start measures them
+    // before the time check moves the stored HP time to now).
+    TalkDataPtr GetRandomTalk(double secondsAway);
     // "Random0" to "Random203", uniformly.
     TalkDataPtr GetRandomTalkData();
 

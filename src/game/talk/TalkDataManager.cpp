@@ -1,11 +1,11 @@
 #include "game/talk/TalkDataManager.hpp"
 
 #include "engine/sys/Log.hpp"
-#include "game/localize/SystemLanguage.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 #include "game/talk/TalkText.hpp"
 
 bool TalkDataManager::LoadTalkData(int language) {
-    return LoadTalkData(language == SystemLanguage::English ? EnJson.get() : JPJson.get());
+    return LoadTalkData(language == tp::SystemLanguage::English ? EnJson.get() : JPJson.get());
 }
 
 bool TalkDataManager::LoadTalkData(const tp::TextAsset* resource) {

@@ -22,7 +22,7 @@ public:
 
     std::map<std::string, TalkDataPtr, std::less<>> DicTalkData;  // the loaded talks by ID; never handed out
 
-    // English (10) reads EnJson; every other platform language JPJson.
+    // English reads EnJson; every other platform language JPJson.
     bool LoadTalkData(int language);
     // Replaces the set and the map. A resource that is missing or not a talk set
     // is logged as an error and leaves the previous set in use (false).

@@ -5,7 +5,6 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
 #include "game/core/MainSceneParam.hpp"
-#include "game/flow/GameController.hpp"
 #include "game/views/FFManager.hpp"
 
 tp::Animator* UIBase::GetAnimator() const {
@@ -42,15 +41,13 @@ void UIBase::OnDestroySelf() {
 }
 
 void UIBase::OnAllowFF() {
-    GameController* controller = GameController::Instance(scene());
-    if (controller != nullptr && controller->Param.FFManager != nullptr)
-        controller->Param.FFManager->set_AllowFF(true);
+    MainSceneParam* param = FindParam();
+    if (param != nullptr && param->FFManager != nullptr) param->FFManager->set_AllowFF(true);
 }
 
 void UIBase::OnDenyFF() {
-    GameController* controller = GameController::Instance(scene());
-    if (controller != nullptr && controller->Param.FFManager != nullptr)
-        controller->Param.FFManager->set_AllowFF(false);
+    MainSceneParam* param = FindParam();
+    if (param != nullptr && param->FFManager != nullptr) param->FFManager->set_AllowFF(false);
 }
 
 bool UIBase::OnAnimationEvent(std::string_view name) {

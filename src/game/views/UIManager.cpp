@@ -5,11 +5,11 @@
 
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
+#include "engine/sys/Assert.hpp"
 #include "engine/sys/Log.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/core/MainSceneParam.hpp"
-#include "game/flow/GameController.hpp"
 #include "game/views/FFManager.hpp"
 #include "game/views/UIBase.hpp"
 
@@ -34,21 +34,20 @@ UIManager::Pool* UIManager::MutablePool(::UIType uiType) {
 }
 
 float UIManager::NowSpeed() const {
-    GameController* controller = GameController::Instance(scene());
-    if (controller == nullptr || controller->Param.FFManager == nullptr) return 1.0f;
-    return controller->Param.FFManager->GetNowSpeed();
+    const MainSceneParam* param = FindParam();
+    if (param == nullptr || param->FFManager == nullptr) return 1.0f;
+    return param->FFManager->GetNowSpeed();
 }
 
-UIBase* UIManager::MakeView(::UIType uiType) {
+UIBase* UIManager::BuildView(::UIType uiType) {
     auto prefab = DicPrefabs.find(uiType);
     if (prefab == DicPrefabs.end() || !prefab->second.Build) {
         tp::Log::Error("UIManager: no template for the view " + EnumNameOrNumber(uiType));
         return nullptr;
     }
-    if (Canvas == nullptr) {
-        tp::Log::Error("UIManager: no canvas to make the view " + EnumNameOrNumber(uiType) + " in");
+    if (!TP_ASSERT(Canvas != nullptr,
+                   "UIManager: no canvas to make the view " + EnumNameOrNumber(uiType) + " in"))
         return nullptr;
-    }
     UIBase* view = nullptr;
     {
         // The view is placed before any of its components first runs.
@@ -80,7 +79,7 @@ UIBase* UIManager::ShowUI(::UIType uiType) {
             }
         }
     }
-    if (target == nullptr) target = MakeView(uiType);
+    if (target == nullptr) target = BuildView(uiType);
     if (target == nullptr) return nullptr;
 
     target->transform().localScale = {0.0f, 0.0f, 0.0f};

@@ -54,7 +54,7 @@ protected:
 
 private:
     Pool* MutablePool(::UIType uiType);
-    UIBase* MakeView(::UIType uiType);
+    UIBase* BuildView(::UIType uiType);
     float NowSpeed() const;
 
     std::map<::UIType, ViewTemplate> DicPrefabs;

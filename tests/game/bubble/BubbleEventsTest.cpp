@@ -8,6 +8,7 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/bubble/BubbleScene.hpp"
+#include "support/TempFolder.hpp"
 
 namespace bubble_test {
 namespace {
@@ -83,10 +84,9 @@ TEST(BubbleEvents, EventsWithoutAnActionChangeNothing) {
 }
 
 TEST(BubbleEvents, EndingEventsSwapTheBackgroundWhenThePictureExists) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "tp_bubble_ending_assets";
-    std::filesystem::create_directories(root / "Images/Ending");
-    tp::WriteWholeFileAtomically(root / "Images/Ending/ED_05.svg", "<svg width=\"4\" height=\"4\"/>");
-    tp::Resources resources(root);
+    const tp::test::TempFolder root;
+    root.Write("Images/Ending/ED_05.svg", "<svg width=\"4\" height=\"4\"/>");
+    tp::Resources resources(root.path());
     struct Case {
         EV event;
         const char* sprite;
@@ -105,7 +105,6 @@ TEST(BubbleEvents, EndingEventsSwapTheBackgroundWhenThePictureExists) {
         EXPECT_EQ(background.sprite, c.sprite) << EnumName(c.event);
     }
     EXPECT_EQ(log.Count(tp::LogLevel::Warning, "not found"), 2);
-    std::filesystem::remove_all(root);
 }
 
 TEST(BubbleEvents, TheTypingSoundSkipsThoughtsAndMissingPages) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/TempFolder.hpp"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,8 +29,8 @@ int RunPreview(const fs::path& folder, const std::string& talk, const std::strin
 }
 
 TEST(BubblePreview, PlaysAShippedTalkAndLeavesScreenshotsWithoutASave) {
-    const fs::path folder = fs::temp_directory_path() / "tp_bubble_preview";
-    fs::remove_all(folder);
+    const tp::test::TempFolder temp;
+    const fs::path& folder = temp.path();
     std::string log;
     const int status =
         RunPreview(folder, "I_Cake_0", "en",
@@ -39,18 +41,16 @@ TEST(BubblePreview, PlaysAShippedTalkAndLeavesScreenshotsWithoutASave) {
     EXPECT_TRUE(fs::exists(folder / "shots/first.png")) << log;
     EXPECT_TRUE(fs::exists(folder / "shots/second.png")) << log;
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
-    fs::remove_all(folder);
 }
 
 TEST(BubblePreview, AnUnknownTalkIsNamedInTheLog) {
-    const fs::path folder = fs::temp_directory_path() / "tp_bubble_preview_unknown";
-    fs::remove_all(folder);
+    const tp::test::TempFolder temp;
+    const fs::path& folder = temp.path();
     std::string log;
     const int status = RunPreview(folder, "No_Such_Talk", "ja", "wait 0.2\nquit\n", &log);
     EXPECT_EQ(status, 0) << log;
     EXPECT_NE(log.find("Preview: the Japanese talk set has no talk \"No_Such_Talk\"."), std::string::npos)
         << log;
-    fs::remove_all(folder);
 }
 
 }  // namespace

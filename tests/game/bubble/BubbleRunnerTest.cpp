@@ -232,5 +232,38 @@ TEST(BubbleRunner, PageBackReplaysFromThePageOnScreen) {
     }
 }
 
+// Talks that follow each other in play: a new talk owes nothing to the one before.
+TEST(BubbleRunner, ANewTalkIsNotMovedOnByTheClosingBubbleOfTheTalkBefore) {
+    BubbleScene s;
+    s.runner->Talk(MakeTalk("A", 1));
+    s.Frame();
+    s.TypeOut();
+    s.Tap();  // the last page: the bubble closes a moment later
+    s.runner->Talk(MakeTalk("B", {{"b1"}, {"b2", FS::Hard}}));
+    s.Frames(30);
+    FukidashiCR* bubble = s.Showing();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(Texts(bubble->ListPages()), (std::vector<std::string>{"b1"}));
+    EXPECT_EQ(s.runner->CurrentPage, 1);
+}
+
+TEST(BubbleRunner, ANewTalkDoesNotInheritThePagesHeldAtABreakOfTheTalkBefore) {
+    BubbleScene s;
+    s.runner->EventTypes_Break = {EV::EV_ViewTitle};
+    s.runner->Talk(MakeTalk("A", {{"a1", FS::Normal, {EV::EV_ViewTitle}}, {"a2"}}));
+    s.Frame();
+    ASSERT_TRUE(s.runner->TaihiPages);
+    s.runner->Talk(MakeTalk("B", {{"b1"}, {"b2"}}));
+    s.Frame();
+    EXPECT_FALSE(s.runner->TaihiPages);
+    FukidashiCR* bubble = s.Showing();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(Texts(bubble->ListPages()), (std::vector<std::string>{"b1", "b2"}));
+    s.runner->OnWatingFinished();  // the wait of talk A ends late: nothing of it comes back
+    s.Frames(5);
+    EXPECT_EQ(s.Showing(), bubble);
+    EXPECT_EQ(Texts(bubble->ListPages()), (std::vector<std::string>{"b1", "b2"}));
+}
+
 }  // namespace
 }  // namespace bubble_test

@@ -33,17 +33,11 @@
 #include "game/views/SoundCR.hpp"
 #include "game/views/UIManager.hpp"
 #include "support/FixedTextMetrics.hpp"
+#include "support/TestScene.hpp"
 
 namespace bubble_test {
 
-// The scene context without the game's flow.
-class QuietController final : public GameController {
-public:
-    void OnUpdate(float /*delta_time*/) override {}
-
-protected:
-    void Start() override { Set_Instance(this); }
-};
+using tp::test::QuietController;
 
 // A page description for the talks of the tests.
 struct PageDef {
@@ -72,99 +66,52 @@ inline TalkDataPtr MakeTalk(const std::string& id, int pageCount) {
     return MakeTalk(id, pages);
 }
 
-// The bubbles' whole scene on a window of the reference size (one pixel per canvas
-// unit, 64 per world unit), text measured by the fixed metrics, sound through a
-// silent mixer: the dispatcher, the controller, the save data, the sound player, the
-// camera, the descendant (anchors 1.35 above and below him), the canvas with its
-// safe-area panel, the view manager with the skip button, the page events and the
-// talk runner with the real bubble template. Frames are 1/64 s long.
-class BubbleScene {
+// The game's scene for the bubbles on a window of the reference size (one pixel
+// per canvas unit, 64 per world unit), text measured by the fixed metrics, sound
+// through a silent mixer, the controller quiet. The descendant stands at the
+// origin with his anchors 1.35 above and below him. Frames are 1/64 s long.
+class BubbleScene : public tp::test::TestScene {
 public:
     static constexpr float kFrame = 1.0f / 64.0f;
     static constexpr float kAnchor = 1.35f;
 
-    tp::FakeClock clock;
-    tp::SilentMixer mixer;
-    tp::Device device;
-    std::unique_ptr<tp::PrefsStore> store = tp::PrefsStore::InMemory();
-    tp::FixedTextMetrics metrics;
-    tp::Scene scene{tp::SceneServices{&clock, nullptr, &mixer, nullptr, &device}};
-    QuietController* controller = nullptr;
-    DataManager* data = nullptr;
-    tp::Canvas* canvas = nullptr;
-    tp::RectTransform* safeArea = nullptr;
-    tp::GameObject* sison = nullptr;
-    UIManager* ui = nullptr;
-    FukidashiEventReceiver* receiver = nullptr;
-    FukidashiManager* runner = nullptr;
-    EndingSceneController* ending = nullptr;
+    QuietController* controller = &ControllerAs<QuietController>();
+    DataManager* data = objects.data;
+    tp::Canvas* canvas = objects.canvas;
+    tp::RectTransform* safeArea = objects.safeArea;
+    tp::GameObject* sison = &objects.sison->gameObject();
+    UIManager* ui = objects.ui;
+    FukidashiEventReceiver* receiver = Param().FukidashiEventReceiver;
+    FukidashiManager* runner = Param().FukidashiManager;
+    EndingSceneController* ending = Param().EndingSceneController;
 
-    BubbleScene() {
-        AppUtil::ResetPositions();
-        {
-            auto deferred = scene.DeferLifecycle();
-            scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
-            controller = &scene.CreateObject("GameController").AddComponent<QuietController>();
-            GameController::Set_Instance(controller);
-            MainSceneParam& param = controller->Param;
-            data = &scene.CreateObject("DataManager").AddComponent<DataManager>();
-            data->Store = store.get();
-            param.DataManager = data;
-
-            tp::GameObject& soundObject = scene.CreateObject("SoundCR");
-            SoundCR& sound = soundObject.AddComponent<SoundCR>();
-            sound.Audio_SE = &soundObject.AddChild("SE").AddComponent<tp::AudioSource>();
-            sound.Audio_BGM = &soundObject.AddChild("BGM").AddComponent<tp::AudioSource>();
-            sound.Audio_BGM02 = &soundObject.AddChild("BGM02").AddComponent<tp::AudioSource>();
-            sound.AC_Text = mixer.LoadClip("Sounds/Text");
-            sound.AC_BGM1 = mixer.LoadClip("Sounds/BGM1");
-
-            tp::GameObject& camera = scene.CreateObject("Main Camera");
-            camera.SetTag("MainCamera");
-            camera.AddComponent<tp::Camera>().orthographicSize = 5.0f;
-
-            sison = &scene.CreateObject("Sison");
-            param.Sison = &sison->AddComponent<SisonCR>();
-            tp::GameObject& up = sison->AddChild("Head");
-            up.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_UP);
-            up.transform().localPosition = {0.0f, kAnchor, 0.0f};
-            tp::GameObject& down = sison->AddChild("Feet");
-            down.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_DOWN);
-            down.transform().localPosition = {0.0f, -kAnchor, 0.0f};
-
-            canvas = &tp::CreateCanvas(scene);
-            safeArea = &tp::CreateUIObject(canvas->gameObject(), "SafeArea");
-            safeArea->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-            safeArea->SetOffsets({0.0f, 0.0f}, {0.0f, 0.0f});
-            param.Canvas = canvas;
-            param.SafeArea = safeArea;
-
-            ui = &scene.CreateObject("UIManager").AddComponent<UIManager>();
-            ui->Canvas = canvas;
-            ui->SafeArea = safeArea;
-            ui->Prefabs.push_back({UIType::ButtonSkip, [](tp::GameObject& parent) -> UIBase& {
-                                       tp::RectTransform& rt = tp::CreateUIObject(parent, "ButtonSkip");
-                                       ButtonSkipCR& view = rt.gameObject().AddComponent<ButtonSkipCR>();
-                                       view.UIType = UIType::ButtonSkip;
-                                       view.SetAnimator(&tp::CreateViewAnimator(rt.gameObject()));
-                                       return view;
-                                   }});
-            param.UIManager = ui;
-
-            receiver = &scene.CreateObject("FukidashiEventReceiver").AddComponent<FukidashiEventReceiver>();
-            param.FukidashiEventReceiver = receiver;
-            runner = &scene.CreateObject("FukidashiManager").AddComponent<FukidashiManager>();
-            runner->PrefabFukidashi_Normal = CreateFukidashi;
-            param.FukidashiManager = runner;
-            param.OpeningCR = &scene.CreateObject("OpeningCR").AddComponent<OpeningCR>();
-            ending = &scene.CreateObject("EndingSceneController").AddComponent<EndingSceneController>();
-            param.EndingSceneController = ending;
-        }
+    BubbleScene() : TestScene(Options()) {
+        controller->timeChecks = false;  // the scene context without the game's flow
+        sison->transform().localPosition = {0.0f, 0.0f, 0.0f};
+        for (tp::GameObject* up : sison->FindChildrenWithTag(Constants::TAGNAME_FUKIDASHIANCHOR_UP))
+            up->transform().localPosition = {0.0f, kAnchor, 0.0f};
+        for (tp::GameObject* down : sison->FindChildrenWithTag(Constants::TAGNAME_FUKIDASHIANCHOR_DOWN))
+            down->transform().localPosition = {0.0f, -kAnchor, 0.0f};
+        // The scene has no skip-button template of its own yet; a plain one stands in.
+        ui->Prefabs.push_back({UIType::ButtonSkip, [](tp::GameObject& parent) -> UIBase& {
+                                   tp::RectTransform& rt = tp::CreateUIObject(parent, "ButtonSkip");
+                                   ButtonSkipCR& view = rt.gameObject().AddComponent<ButtonSkipCR>();
+                                   view.UIType = UIType::ButtonSkip;
+                                   view.SetAnimator(&tp::CreateViewAnimator(rt.gameObject()));
+                                   return view;
+                               }});
+        // The runner's tests send the scene's two signals themselves.
+        if (tp::GameObject* signals = scene.Find("FukidashiSignalCR")) signals->SetActive(false);
         data->Initialize();
         Frame();
     }
 
-    ~BubbleScene() { GameController::Set_Instance(nullptr); }
+    static tp::test::TestSceneOptions Options() {
+        AppUtil::ResetPositions();
+        tp::test::TestSceneOptions options;
+        options.controller = tp::test::ControllerOf<QuietController>();
+        return options;
+    }
 
     // The descendant stands so that his upper anchor is at this panel-local height.
     void PlaceHead(float panelY) {
@@ -172,9 +119,7 @@ public:
     }
 
     void Frame(float dt = kFrame) {
-        tp::ApplyScreen(scene, {{360.0f, 640.0f}, &metrics, nullptr});
-        scene.RunFrame(dt);
-        scene.Input().BeginFrame();
+        TestScene::Frame(dt);
         scene.Input().mouseHeld = false;
     }
     void Frames(int count) {

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "engine/sys/Log.hpp"
-#include "game/GameFixture.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 #include "game/bubble/BubbleScene.hpp"
 #include "game/bubble/FukidashiChaserCR.hpp"
 #include "game/localize/TextAssetReferer.hpp"
 #include "game/localize/TextLocalizer.hpp"
+#include "support/GameFixture.hpp"
 
 namespace bubble_test {
 namespace {
+
+namespace Lang = tp::SystemLanguage;
 
 constexpr const char* kTable =
     R"({"ListString":["{\"ID\":\"Ok\",\"String\":\"OK!\\\\nGo\"}","{\"ID\":\"Blank\",\"String\":\"\"}"]})";
@@ -81,17 +84,18 @@ TEST_F(TextLocalizerTest, TheStoredLanguagesOptionSetsTheLayoutAndTheChasersLimi
     };
     // Option for English: font 11, spacing left alone; for Japanese: font 9, spacing 1.5, chaser
     // limits 16..12.
-    const std::vector<Case> cases = {{10, true, 11, 1.2f, 12},
-                                     {22, true, 9, 1.5f, 16},
-                                     {22, false, 9, 1.5f, 12},
-                                     {34, true, 14, 1.2f, 12}};
+    const std::vector<Case> cases = {{Lang::English, true, 11, 1.2f, 12},
+                                     {Lang::Japanese, true, 9, 1.5f, 16},
+                                     {Lang::Japanese, false, 9, 1.5f, 12},
+                                     {Lang::Spanish, true, 14, 1.2f, 12}};
     for (const Case& c : cases) {
         s.data->set_Language(c.stored);
         Label label = MakeLabel(s, "Ok");
         FukidashiChaserCR* chaser = nullptr;
         if (c.withChaser) chaser = &s.scene.CreateObject("Chaser").AddComponent<FukidashiChaserCR>();
         label.localizer->FukidashiChaser = chaser;
-        label.localizer->Options = {{10, false, 3.0f, 11, false, 0, 0}, {22, true, 1.5f, 9, true, 16, 12}};
+        label.localizer->Options = {{Lang::English, false, 3.0f, 11, false, 0, 0},
+                                    {Lang::Japanese, true, 1.5f, 9, true, 16, 12}};
         label.text->gameObject().SetActive(true);
         EXPECT_EQ(label.text->fontSize, c.fontSize) << c.stored;
         EXPECT_FLOAT_EQ(label.text->lineSpacing, c.lineSpacing) << c.stored;
@@ -102,8 +106,11 @@ TEST_F(TextLocalizerTest, TheStoredLanguagesOptionSetsTheLayoutAndTheChasersLimi
 }
 
 TEST_F(TextLocalizerTest, TheFontFollowsTheStoredLanguage) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {22, "Default"}, {10, "Default"}, {37, "Turkish"}, {34, "Spanish"}, {40, "Default"}};
+    const std::vector<std::pair<int, std::string>> cases = {{Lang::Japanese, "Default"},
+                                                            {Lang::English, "Default"},
+                                                            {Lang::Turkish, "Turkish"},
+                                                            {Lang::Spanish, "Spanish"},
+                                                            {Lang::ChineseSimplified, "Default"}};
     for (const auto& [language, font] : cases) {
         s.data->set_Language(language);
         Label label = MakeLabel(s, "Ok");

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/sys/Log.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 #include "game/talk/TalkDataManager.hpp"
-#include "game/talk/TalkSetFixtures.hpp"
+#include "support/TalkSetFixtures.hpp"
 
 namespace {
 
 using talkfixture::Asset;
 using talkfixture::Set;
 using talkfixture::Talk;
+
+namespace Lang = tp::SystemLanguage;
 
 TEST(TalkDataManager, DuplicateIdKeepsTheFirstAndWarnsOnce) {
     TalkDataManager manager;
@@ -85,8 +88,9 @@ TEST(TalkDataManager, LanguageChoosesTheSet) {
         int language;
         const char* text;
     };
-    for (const Case& c : {Case{10, "en"}, Case{22, "ja"}, Case{40, "ja"}, Case{41, "ja"}, Case{6, "ja"},
-                          Case{34, "ja"}, Case{-1, "ja"}}) {
+    for (const Case& c : {Case{Lang::English, "en"}, Case{Lang::Japanese, "ja"},
+                          Case{Lang::ChineseSimplified, "ja"}, Case{Lang::ChineseTraditional, "ja"},
+                          Case{Lang::Chinese, "ja"}, Case{Lang::Spanish, "ja"}, Case{-1, "ja"}}) {
         ASSERT_TRUE(manager.LoadTalkData(c.language));
         EXPECT_EQ(manager.GetTalkData("Lang")->ListPages->front()->Text, c.text) << c.language;
     }
@@ -107,7 +111,7 @@ TEST(TalkDataManager, BadResourceLeavesThePreviousSetInUse) {
     EXPECT_FALSE(manager.LoadTalkData(nullptr));
     EXPECT_EQ(log.Count(tp::LogLevel::Error), 1);
     manager.EnJson = nullptr;
-    EXPECT_FALSE(manager.LoadTalkData(10));
+    EXPECT_FALSE(manager.LoadTalkData(Lang::English));
     EXPECT_EQ(manager.GetTalkData("A")->ListPages->front()->Text, "a");
     EXPECT_EQ(before->ListPages->front()->Text, "a");  // copies handed out earlier stay valid
 }

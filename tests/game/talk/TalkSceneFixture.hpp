@@ -16,48 +16,34 @@
 #include "game/talk/TalkDataDistributer.hpp"
 #include "game/talk/TalkDataManager.hpp"
 #include "game/talk/TalkIds.hpp"
-#include "game/talk/TalkSetFixtures.hpp"
+#include "support/TalkSetFixtures.hpp"
+#include "support/TestScene.hpp"
 
-// A scene with the components the talk selection reaches: save data in memory,
-// a fake clock, scripted random numbers, and a talk set that holds every
-// identifier the game asks for. Each talk has two pages, "<ID>" and "<ID> [val]".
-class TalkScene {
+// The game's scene for the talk selection: save data in memory, a fake clock,
+// scripted random numbers, and a talk set that holds every identifier the game
+// asks for. Each talk has two pages, "<ID>" and "<ID> [val]".
+class TalkScene : public tp::test::TestScene {
 public:
-    tp::FakeClock clock;
     tp::ScriptedRandom random;
-    std::unique_ptr<tp::PrefsStore> store = tp::PrefsStore::InMemory();
-    tp::Scene scene{tp::SceneServices{&clock, &random, nullptr, nullptr, nullptr}};
-    GameController* controller = nullptr;
-    DataManager* data = nullptr;
-    TalkDataManager* talks = nullptr;
-    ComboEventChecker* combo = nullptr;
-    OpeningCR* opening = nullptr;
-    TalkDataDistributer* distributer = nullptr;
+    GameController* controller = objects.controller;
+    DataManager* data = objects.data;
+    TalkDataManager* talks = Param().TalkDataManager;
+    ComboEventChecker* combo = Param().ComboEventChecker;
+    OpeningCR* opening = Param().OpeningCR;
+    TalkDataDistributer* distributer = Param().TalkDataDistributer;
 
-    TalkScene() {
-        {
-            auto deferred = scene.DeferLifecycle();
-            tp::GameObject& root = scene.CreateObject("GameController");
-            controller = &root.AddComponent<GameController>();
-            data = &root.AddComponent<DataManager>();
-            data->Store = store.get();
-            data->Clock = &clock;
-            talks = &root.AddComponent<TalkDataManager>();
-            combo = &root.AddComponent<ComboEventChecker>();
-            opening = &root.AddComponent<OpeningCR>();
-            distributer = &root.AddComponent<TalkDataDistributer>();
-            MainSceneParam& param = controller->Param;
-            param.DataManager = data;
-            param.TalkDataManager = talks;
-            param.ComboEventChecker = combo;
-            param.OpeningCR = opening;
-            param.TalkDataDistributer = distributer;
-        }
-        GameController::Set_Instance(controller);
+    // The scene only keeps the address of `random` until a frame draws from it.
+    TalkScene() : TestScene(Options(&random)) {
         data->Initialize();
         // Straight into the map: the loader has tests of its own, and this keeps the fixture cheap.
         for (const std::string& id : RequiredTalkIds())
             talks->DicTalkData[id] = talkfixture::Talk(id, {id, id + " [val]"});
+    }
+
+    static tp::test::TestSceneOptions Options(tp::Random* random) {
+        tp::test::TestSceneOptions options;
+        options.random = random;
+        return options;
     }
 
     // Replaces the scripted draws.

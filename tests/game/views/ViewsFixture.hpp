@@ -17,58 +17,36 @@
 #include "game/views/UIBase.hpp"
 #include "game/views/UIManager.hpp"
 #include "support/FixedTextMetrics.hpp"
+#include "support/TestScene.hpp"
 
 namespace views_test {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-// A controller that leaves the scene start to the test.
-class QuietController : public GameController {
-protected:
-    void SceneStart() override {}
-};
+using tp::test::QuietController;
 
-// The view layer on its own: the dispatcher, a canvas with a safe-area panel, the
-// view manager, fast-forward, the descendant's animator and the controller that
-// holds the scene context. Test templates are plain views that appear and
-// disappear in 0.2 s each.
-class ViewScene {
+// The game's scene with the view manager's templates left out: each test adds
+// plain views of its own that appear and disappear in 0.2 s each. The controller
+// leaves the scene start to the test.
+class ViewScene : public tp::test::TestScene {
 public:
-    tp::Scene scene;
-    tp::FixedTextMetrics metrics;
-    UpdateManager* updates = nullptr;
-    tp::Canvas* canvas = nullptr;
-    tp::RectTransform* safeArea = nullptr;
-    UIManager* ui = nullptr;
-    FFManager* ff = nullptr;
-    SisonCR* sison = nullptr;
-    QuietController* controller = nullptr;
+    tp::FixedTextMetrics& metrics = fixedMetrics;
+    UpdateManager* updates = objects.updates;
+    tp::Canvas* canvas = objects.canvas;
+    tp::RectTransform* safeArea = objects.safeArea;
+    UIManager* ui = objects.ui;
+    FFManager* ff = objects.ff;
+    SisonCR* sison = objects.sison;
+    QuietController* controller = &ControllerAs<QuietController>();
     std::map<UIType, int> builds;  // views made per type
 
-    ViewScene() {
-        auto deferred = scene.DeferLifecycle();
-        updates = &scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
-        canvas = &tp::CreateCanvas(scene);
-        safeArea = &tp::CreateUIObject(canvas->gameObject(), "SafeArea");
-        safeArea->SetAnchors({0, 0}, {1, 1});
-        safeArea->SetOffsets({0, 0}, {0, 0});
-        ui = &scene.CreateObject("UIManager").AddComponent<UIManager>();
-        ui->Canvas = canvas;
-        ui->SafeArea = safeArea;
-        ff = &scene.CreateObject("FFManager").AddComponent<FFManager>();
-        tp::GameObject& sisonObject = scene.CreateObject("Sison");
-        sison = &sisonObject.AddComponent<SisonCR>();
-        auto& animator = sisonObject.AddComponent<tp::Animator>();
-        auto figure = std::make_shared<tp::AnimatorController>();
-        figure->AddTrigger("AppearTrigger").AddState("Idle");
-        animator.SetController(figure);
-        controller = &scene.CreateObject("GameController").AddComponent<QuietController>();
-        controller->Param.Canvas = canvas;
-        controller->Param.UIManager = ui;
-        controller->Param.FFManager = ff;
-        controller->Param.Sison = sison;
-        controller->Param.SafeArea = safeArea;
-        GameController::Set_Instance(controller);
+    ViewScene() : TestScene(Options()) {}
+
+    static tp::test::TestSceneOptions Options() {
+        tp::test::TestSceneOptions options;
+        options.controller = tp::test::ControllerOf<QuietController>();
+        options.viewTemplates = false;
+        return options;
     }
 
     // A plain view of the type; `safe` picks its parent.

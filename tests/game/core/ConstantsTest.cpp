@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "GameFixture.hpp"
 #include "engine/sys/Device.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/localize/TextLoader.hpp"
+#include "support/GameFixture.hpp"
 
 namespace {
 

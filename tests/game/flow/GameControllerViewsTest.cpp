@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ViewsFixture.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/ui/Image.hpp"
@@ -11,6 +10,7 @@
 #include "game/views/MainGuagesCR.hpp"
 #include "game/views/TextMoneyController.hpp"
 #include "game/views/TextTimePassedCR.hpp"
+#include "game/views/ViewsFixture.hpp"
 
 namespace {
 
@@ -61,13 +61,6 @@ protected:
                                   [](TextTimePassedCR& v) { v.TextMain = &Field(v.gameObject()); });
         AddView<UIBase>(game, UIType::Recovery);
         AddView<UIBase>(game, UIType::EndingText);
-        {
-            auto deferred = game.scene.DeferLifecycle();
-            data = &game.scene.CreateObject("DataManager").AddComponent<DataManager>();
-            data->Store = store.get();
-            data->Clock = &clock;
-        }
-        game.controller->Param.DataManager = data;
         data->Initialize();
         data->TutrialIsDone(true);
         game.Frame();
@@ -78,9 +71,8 @@ protected:
         return nullptr;
     }
     ViewScene game;
-    tp::FakeClock clock;
-    std::unique_ptr<tp::PrefsStore> store = tp::PrefsStore::InMemory();
-    DataManager* data = nullptr;
+    tp::FakeClock& clock = game.clock;
+    DataManager* data = game.objects.data;
     GameController& controller = *game.controller;
 };
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "GameFixture.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/views/SoundCR.hpp"
+#include "support/GameFixture.hpp"
 
 namespace {
 
@@ -39,16 +39,8 @@ protected:
         return game.store->GetString("PrefKey_7") != storedStart ||
                game.store->GetString("PrefKey_8") != storedStart;
     }
-    // Adds the sound player, so that the music channel's pause can be seen.
-    SoundCR& AddSound() {
-        tp::GameObject& object = game.scene.CreateObject("SoundCR");
-        SoundCR& sound = object.AddComponent<SoundCR>();
-        sound.Audio_SE = &object.AddChild("SE").AddComponent<tp::AudioSource>();
-        sound.Audio_BGM = &object.AddChild("BGM").AddComponent<tp::AudioSource>();
-        sound.AC_BGM1 = game.mixer.LoadClip("Sounds/BGM1");
-        sound.AC_Button = game.mixer.LoadClip("Sounds/Button");
-        return sound;
-    }
+    // The scene's sound player, whose music channel's pause can be seen.
+    SoundCR& Sound() { return *game.objects.sound; }
 };
 
 struct TimeCase {
@@ -224,7 +216,7 @@ TEST_F(TimeCheck, TheTickWaitsForTheOpeningAndWhileAnEndingRuns) {
 }
 
 TEST_F(TimeCheck, TenDaysAwayOpensTheRecoveryPanelAtEveryCheck) {
-    SoundCR& sound = AddSound();
+    SoundCR& sound = Sound();
     sound.PlayBGM(SoundType::BGM1);
     game.clock.Advance(864000);
     for (int frame = 0; frame < 11; ++frame) game.scene.RunFrame(1.0f);
@@ -369,7 +361,6 @@ TEST_F(TimeCheck, TheRewardButtonShowsOnlyBelow1000ENWithAVideoReady) {
 }
 
 TEST_F(TimeCheck, HPZeroPlaysTheButtonAndTheNextCheckOpensTheRecovery) {
-    AddSound();
     controller.HPZero();
     EXPECT_EQ(data.GetHP(), 0);
     EXPECT_EQ(game.mixer.CountPlays("Sounds/Button"), 1);

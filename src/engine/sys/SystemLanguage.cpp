@@ -1,9 +1,9 @@
-#include "game/localize/SystemLanguage.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 
 #include <array>
 #include <string_view>
 
-namespace SystemLanguage {
+namespace tp::SystemLanguage {
 
 std::string Name(int language) {
     static constexpr std::array<std::string_view, 43> kNames = {"Afrikaans",
@@ -53,4 +53,4 @@ std::string Name(int language) {
     return std::string(kNames[static_cast<size_t>(language)]);
 }
 
-}  // namespace SystemLanguage
+}  // namespace tp::SystemLanguage

@@ -15,6 +15,7 @@
 #include "game/flow/GameController.hpp"
 #include "game/localize/TextLoader.hpp"
 #include "game/save/DataManager.hpp"
+#include "support/TestScene.hpp"
 
 namespace game_test {
 
@@ -60,31 +61,23 @@ private:
     bool IsEndingSceneStarted() override { return endingStarted; }
 };
 
-// The smallest scene the game's core runs in: the dispatcher, the controller, the
-// save data on a memory store (or a given one) and the ending conditions, with a
-// fake clock and a silent mixer.
-class GameScene {
+// The game's scene with a controller whose view, talk, advertising and ending
+// steps are recorded, the save data on a memory store (or a given one).
+class GameScene : public tp::test::TestScene {
 public:
-    tp::FakeClock clock;
-    tp::SilentMixer mixer;
-    tp::Device device;
-    std::unique_ptr<tp::PrefsStore> store;
-    tp::Scene scene;
-    UpdateManager* updates = nullptr;
-    RecordingController* controller = nullptr;
-    DataManager* data = nullptr;
-    EndingFlagChecker* checker = nullptr;
+    UpdateManager* updates = objects.updates;
+    RecordingController* controller = &ControllerAs<RecordingController>();
+    DataManager* data = objects.data;
+    EndingFlagChecker* checker = Param().EndingFlagChecker;
 
     explicit GameScene(std::unique_ptr<tp::PrefsStore> prefs = tp::PrefsStore::InMemory())
-        : store(std::move(prefs)), scene(tp::SceneServices{&clock, nullptr, &mixer, nullptr, &device}) {
-        auto deferred = scene.DeferLifecycle();
-        updates = &scene.CreateObject("UpdateManager").AddComponent<UpdateManager>();
-        controller = &scene.CreateObject("GameController").AddComponent<RecordingController>();
-        data = &scene.CreateObject("DataManager").AddComponent<DataManager>();
-        data->Store = store.get();
-        checker = &scene.CreateObject("EndingFlagChecker").AddComponent<EndingFlagChecker>();
-        controller->Param.DataManager = data;
-        controller->Param.EndingFlagChecker = checker;
+        : TestScene(Options(std::move(prefs))) {}
+
+    static tp::test::TestSceneOptions Options(std::unique_ptr<tp::PrefsStore> prefs) {
+        tp::test::TestSceneOptions options;
+        options.ownStore = std::move(prefs);
+        options.controller = tp::test::ControllerOf<RecordingController>();
+        return options;
     }
 
     // Sends the item `count` times as far as the save data is concerned.

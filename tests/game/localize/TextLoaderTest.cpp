@@ -5,18 +5,21 @@
 #include <memory>
 #include <string>
 
-#include "GameFixture.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/sys/Log.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 #include "game/localize/InGameFilePath.hpp"
 #include "game/localize/TextAssetReferer.hpp"
 #include "game/localize/TextDataSet.hpp"
 #include "game/localize/TextDataSetSerializer.hpp"
+#include "support/GameFixture.hpp"
 
 namespace {
 
 using game_test::TextLoaderReset;
+
+namespace Lang = tp::SystemLanguage;
 
 constexpr const char* kSample = R"({"ListString":["{\"ID\":\"ON\",\"String\":\"Sample\"}"]})";
 
@@ -145,37 +148,39 @@ TEST_F(TextLoaderScene, LoadsTheTableOfTheLanguageAndEnglishForOthers) {
         const char* expected;
         bool unknown;
     };
-    for (const Case& c : {Case{10, "English", false}, Case{22, "日本語", false}, Case{40, "简体", false},
-                          Case{41, "繁體", false}, Case{34, "English", true}, Case{6, "English", true},
-                          Case{99, "English", true}}) {
+    for (const Case& c : {Case{Lang::English, "English", false}, Case{Lang::Japanese, "日本語", false},
+                          Case{Lang::ChineseSimplified, "简体", false},
+                          Case{Lang::ChineseTraditional, "繁體", false}, Case{Lang::Spanish, "English", true},
+                          Case{Lang::Chinese, "English", true}, Case{99, "English", true}}) {
         tp::LogCapture log;
         EXPECT_TRUE(loader.LoadData(c.language));
         EXPECT_EQ(loader.GetString("Lang"), c.expected) << c.language;
         EXPECT_EQ(log.Count(tp::LogLevel::Info, "Unknown Language "), c.unknown ? 1 : 0) << c.language;
     }
     tp::LogCapture log;
-    loader.GetJson(34);
+    loader.GetJson(Lang::Spanish);
     EXPECT_EQ(log.Count(tp::LogLevel::Info, "Unknown Language Spanish"), 1);
 }
 
 TEST_F(TextLoaderScene, WithoutAHolderOrATableTheLoadFailsAndEveryTextIsEmpty) {
     holder->TextAsset_JP = nullptr;
     tp::LogCapture log;
-    EXPECT_FALSE(loader.LoadData(22));
+    EXPECT_FALSE(loader.LoadData(Lang::Japanese));
     EXPECT_TRUE(loader.DicText->empty());
 
     scene.DestroyImmediate(*scene.Find("TextAssetReferer"));
-    EXPECT_EQ(loader.GetJson(10), "");
-    EXPECT_FALSE(loader.LoadData(10));
+    EXPECT_EQ(loader.GetJson(Lang::English), "");
+    EXPECT_FALSE(loader.LoadData(Lang::English));
     EXPECT_EQ(loader.GetString("Lang"), "");
     EXPECT_EQ(log.Count(tp::LogLevel::Error, "String table cannot be read"), 2);
 }
 
 TEST(InGameFilePath, NamesTheTableOfALanguage) {
-    EXPECT_EQ(InGameFilePath::FileName(10), "English.json");
-    EXPECT_EQ(InGameFilePath::FileName(22), "Japanese.json");
-    EXPECT_EQ(InGameFilePath::FileName(40), "ChineseSimplified.json");
-    EXPECT_EQ(InGameFilePath::DirectoryPath(41, "/data"), "/data/Localize/ChineseTraditional");
+    EXPECT_EQ(InGameFilePath::FileName(Lang::English), "English.json");
+    EXPECT_EQ(InGameFilePath::FileName(Lang::Japanese), "Japanese.json");
+    EXPECT_EQ(InGameFilePath::FileName(Lang::ChineseSimplified), "ChineseSimplified.json");
+    EXPECT_EQ(InGameFilePath::DirectoryPath(Lang::ChineseTraditional, "/data"),
+              "/data/Localize/ChineseTraditional");
 }
 
 }  // namespace

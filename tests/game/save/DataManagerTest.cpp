@@ -7,14 +7,17 @@
 #include <string>
 #include <variant>
 
-#include "../engine/TempFolder.hpp"
-#include "GameFixture.hpp"
 #include "engine/sys/Log.hpp"
+#include "engine/sys/SystemLanguage.hpp"
+#include "support/GameFixture.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
 using game_test::GameScene;
 using game_test::TextLoaderReset;
+
+namespace Lang = tp::SystemLanguage;
 using Row = std::variant<long long, std::string>;
 
 // Every row of the save file, read through SQLite itself.
@@ -83,7 +86,7 @@ TEST(DataManager, InitializeOnAnInitialisedStoreWritesNothing) {
     EXPECT_EQ(game.data->GetHP(), 0);
     EXPECT_EQ(game.data->GetEN(), 0);
     EXPECT_EQ(game.data->GetItemCount(ItemType::I_Water), 0);
-    EXPECT_EQ(game.data->Language(), 10);
+    EXPECT_EQ(game.data->Language(), Lang::English);
 }
 
 TEST(DataManager, StartLogsAndInitialisesOnce) {
@@ -112,7 +115,7 @@ TEST(DataManager, ANewLoopResetsTheRunAndKeepsTheRest) {
     data.SetEN(40);
     data.SetMoney(777);
     data.set_SisonColor(SisonColorType::Pink);
-    data.set_Language(22);
+    data.set_Language(Lang::Japanese);
     data.set_INFINITY_Setting(true);
     data.AddRankingPoint(31);
     game.clock.Advance(5000);
@@ -134,7 +137,7 @@ TEST(DataManager, ANewLoopResetsTheRunAndKeepsTheRest) {
     EXPECT_TRUE(data.GetEndingIsUnLocked(EndingType::ED_ChangeTheWorld));
     EXPECT_EQ(data.GetEndingUnlockedCount(), 2);
     EXPECT_EQ(data.SisonColor(), SisonColorType::Pink);
-    EXPECT_EQ(data.Language(), 22);
+    EXPECT_EQ(data.Language(), Lang::Japanese);
     EXPECT_TRUE(data.INFINITY_Setting());
     EXPECT_EQ(data.Ranking_Point(), 31);
     EXPECT_EQ(game.store->GetInt("PrefKey_0"), 1);
@@ -181,7 +184,7 @@ TEST(DataManager, AllEndingsUnlockedNeedsAllNine) {
 TEST(DataManager, SettingsReadTheirDefaultsAndSaveWhereTheyShould) {
     GameScene game;
     DataManager& data = *game.data;
-    EXPECT_EQ(data.Language(), 10);
+    EXPECT_EQ(data.Language(), Lang::English);
     EXPECT_FALSE(data.FirstLanguageSetting());
     EXPECT_FALSE(data.Ranking_Message().has_value());
     EXPECT_EQ(data.LastCheckedTime(), tp::DateTime::MinValue());

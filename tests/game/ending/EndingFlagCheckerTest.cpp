@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "GameFixture.hpp"
 #include "engine/sys/Log.hpp"
+#include "support/GameFixture.hpp"
 
 namespace {
 

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "engine/sys/Log.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 #include "game/localize/TextData.hpp"
 
 namespace {
+
+namespace Lang = tp::SystemLanguage;
 
 using Cells = std::vector<std::string>;
 
@@ -112,8 +115,10 @@ TEST(LocalizeData, DataCloneAndJson) {
     row.JpStr = "オン";
     row.TuStr = "Açık";
     row.EsStr = "Sí";
-    EXPECT_EQ(row.Data(10), "On");
-    for (int language : {22, 6, 34, 37, 40, -1}) EXPECT_EQ(row.Data(language), "オン") << language;
+    EXPECT_EQ(row.Data(Lang::English), "On");
+    for (int language :
+         {Lang::Japanese, Lang::Chinese, Lang::Spanish, Lang::Turkish, Lang::ChineseSimplified, -1})
+        EXPECT_EQ(row.Data(language), "オン") << language;
 
     const LocalizeData clone = row.Clone();
     EXPECT_EQ(clone.ID, "ON");
@@ -136,9 +141,9 @@ TEST(TextData, TakesTheRowsKeyAndTheStringOfTheLanguage) {
     row.ID = "ON";
     row.EnStr = "On";
     row.JpStr = "オン";
-    EXPECT_EQ(TextData(&row, 10).String, "On");
-    EXPECT_EQ(TextData(&row, 22).String, "オン");
-    EXPECT_EQ(TextData(&row, 22).ID, "ON");
+    EXPECT_EQ(TextData(&row, Lang::English).String, "On");
+    EXPECT_EQ(TextData(&row, Lang::Japanese).String, "オン");
+    EXPECT_EQ(TextData(&row, Lang::Japanese).ID, "ON");
 
     tp::LogCapture log;
     const TextData none(nullptr, 10);

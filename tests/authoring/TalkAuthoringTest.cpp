@@ -7,7 +7,7 @@
 #include "authoring/TalkSourceReader.hpp"
 #include "game/talk/TalkDataController.hpp"
 #include "game/talk/TalkIds.hpp"
-#include "game/talk/TalkSetFixtures.hpp"
+#include "support/TalkSetFixtures.hpp"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "../engine/TempFolder.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/sys/Log.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 

@@ -1,0 +1,37 @@
+#include "scene/TalkQuery.hpp"
+
+#include "engine/object/GameObject.hpp"
+#include "engine/ui/TapTarget.hpp"
+#include "game/bubble/FukidashiCR.hpp"
+#include "game/bubble/FukidashiManager.hpp"
+
+namespace {
+
+// The page is typed whole and a tap would turn it: not a bubble that closes (its
+// last page tapped), closes itself or ignores taps.
+bool WaitsForTap(const FukidashiCR& bubble) {
+    return bubble.Show() && !bubble.Untouchable && bubble.FukidashiIsAlive() && bubble.ListPages() &&
+           !bubble._CurrentText.empty() && bubble.IsCompleteDisplayText();
+}
+
+}  // namespace
+
+TalkSnapshot TalkStateOf(const FukidashiManager* runner) {
+    TalkSnapshot state;
+    if (runner == nullptr) return state;
+    state.talking = static_cast<bool>(runner->TaihiPages);
+    int top = -1;  // bubbles share the canvas; the last sibling is drawn over the others
+    for (const auto& weak : runner->ListFukidashi()) {
+        const FukidashiCR* bubble = weak.Get();
+        if (bubble == nullptr || !bubble->gameObject().activeInHierarchy()) continue;
+        state.talking = true;
+        if (!WaitsForTap(*bubble) || bubble->gameObject().GetSiblingIndex() < top) continue;
+        // Still popping out at scale 0, it is not on screen yet.
+        if (const auto point = tp::TapPointOf(bubble->gameObject())) {
+            state.pageComplete = true;
+            state.tapPoint = *point;
+            top = bubble->gameObject().GetSiblingIndex();
+        }
+    }
+    return state;
+}
