@@ -93,15 +93,21 @@ void BM_MainScreenAmbientFramePresented(benchmark::State& state) {
     LivingMainScreen screen;
     tp::DrawList list;
     long presented = 0;
+    double redrawn = 0.0;
     for (auto _ : state) {
         screen.Frame();
         if (!screen.session->WantsRedraw()) continue;
         screen.session->Draw(list);
         screen.backend->Device().Present(list);
         ++presented;
+        redrawn += static_cast<double>(screen.backend->Device().LastRedrawnPixels());
     }
-    state.counters["presented"] =
-        benchmark::Counter(static_cast<double>(presented) / static_cast<double>(state.iterations()));
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["presented"] = benchmark::Counter(static_cast<double>(presented) / frames);
+    // The share of the screen a present draws again.
+    const tp::Vec2 size = screen.backend->Device().PixelSize();
+    state.counters["redrawn"] = benchmark::Counter(
+        presented > 0 ? redrawn / static_cast<double>(presented) / (size.x * size.y) : 0.0);
 }
 BENCHMARK(BM_MainScreenAmbientFramePresented)->Unit(benchmark::kMicrosecond);
 

@@ -126,7 +126,7 @@ SDL_Rect Footprint(const DrawCommand& c, TextMetrics& metrics) {
 class Regions {
 public:
     static constexpr int kNear = 8;  // pixels between two rectangles worth one redraw
-    static constexpr std::size_t kMax = 8;
+    static constexpr std::size_t kMax = 32;
 
     void Add(SDL_Rect r) {
         if (r.w <= 0 || r.h <= 0) return;
@@ -300,7 +300,22 @@ void SdlRenderDevice::DrawRegion(const DrawList& list, const SDL_Rect& changed) 
     SDL_Rect region = changed;
     // A scaled or turned copy samples its picture by where its clip starts, so one
     // cut by the region would not match the pixels around it: grow the region over
-    // such copies until none is cut.
+    // such copies until none is cut. The copies of the last frame say beforehand
+    // where it will grow; a copy that has become scaled since costs a second pass.
+    if (_scaledCopies.size() == list.commands.size()) {
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (std::size_t i = 0; i < list.commands.size(); ++i) {
+                if (!_scaledCopies[i]) continue;
+                const SDL_Rect footprint = Footprint(list.commands[i], *_fonts);
+                SDL_Rect inside;
+                if (!SDL_IntersectRect(&footprint, &region, &inside)) continue;
+                if (inside.w == footprint.w && inside.h == footprint.h) continue;
+                SDL_UnionRect(&region, &footprint, &region);
+                grown = true;
+            }
+        }
+    }
     for (int pass = 0; pass < 4; ++pass) {
         _cutCopies = {};
         Draw(list, &region);
@@ -312,6 +327,7 @@ void SdlRenderDevice::DrawRegion(const DrawList& list, const SDL_Rect& changed) 
 }
 
 void SdlRenderDevice::NoteScaledCopy(const DrawCommand& command) {
+    if (_commandIndex < _scaledCopies.size()) _scaledCopies[_commandIndex] = true;
     if (_region == nullptr) return;
     const SDL_Rect footprint = Footprint(command, *_fonts);
     SDL_Rect inside;
@@ -346,7 +362,9 @@ void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
     } else {
         SDL_RenderClear(_renderer);
     }
-    for (const DrawCommand& command : list.commands) {
+    _scaledCopies.assign(list.commands.size(), false);
+    for (_commandIndex = 0; _commandIndex < list.commands.size(); ++_commandIndex) {
+        const DrawCommand& command = list.commands[_commandIndex];
         switch (command.kind) {
             case DrawCommand::Kind::ClipPush:
                 PushClip(command.dest);

@@ -107,6 +107,8 @@ private:
     };
     Box _cutCopies;  // the hull of the scaled copies that region cut
     std::int64_t _redrawnPixels = 0;
+    std::vector<bool> _scaledCopies;  // by command of the last list drawn: drawn as a scaled or turned copy
+    std::size_t _commandIndex = 0;    // the command being drawn
 };
 
 }  // namespace tp
