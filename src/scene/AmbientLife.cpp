@@ -72,6 +72,8 @@ void BuildDust(tp::Scene& scene, const ui::ArtBook& art, tp::Random& random) {
         {world(250, 120), world(318, 120), world(176, 452), world(268, 452)},
     };
     dust.Count = 12;
+    // One size for all: a picture drawn at one size is rasterised once and copied 1:1.
+    dust.MinSize = dust.MaxSize = 0.075f;
     dust.Rng = &random;
     dust.SortingOrder = -9;  // over the station, under the machine and him
 }

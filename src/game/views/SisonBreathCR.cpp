@@ -5,6 +5,7 @@
 
 #include "engine/object/Scene.hpp"
 #include "engine/object/Transform.hpp"
+#include "engine/render/Camera.hpp"
 
 float SisonBreathCR::ScaleAt(float seconds) const {
     if (Period <= 0.0f) return 1.0f;
@@ -26,7 +27,15 @@ void SisonBreathCR::Update(float deltaTime) {
         return;
     }
     _time += deltaTime;
-    if (Pace.Tick(scene().Time().time)) Apply(ScaleAt(_time));
+    if (!Pace.Tick(scene().Time().time)) return;
+    float scale = ScaleAt(_time);
+    // The picture is drawn on whole pixels: a growth of less than one more pixel
+    // would redraw him without changing a pixel, so the breath moves in pixel steps.
+    if (const tp::Camera* camera = tp::Camera::Main(scene()); camera != nullptr && FrameHeight > 0.0f) {
+        const float pixels = FrameHeight * camera->PixelsPerUnit();
+        if (pixels > 0.0f) scale = 1.0f + std::round((scale - 1.0f) * pixels) / pixels;
+    }
+    if (scale != _scale) Apply(scale);
 }
 
 void SisonBreathCR::Apply(float scale) {

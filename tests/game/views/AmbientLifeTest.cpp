@@ -5,6 +5,7 @@
 
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/sys/Random.hpp"
 #include "game/views/DustMotesCR.hpp"
@@ -167,6 +168,25 @@ TEST(SisonBreath, GrowsALittleAndBackOnItsFeetInAFewSeconds) {
     EXPECT_GT(high, 1.01f);
     EXPECT_LE(high, 1.0125f);
     EXPECT_NEAR(period, 3.6, 0.1);
+}
+
+// Drawn on whole pixels, he grows a pixel at a time: a smaller change would cost a
+// redraw that changes nothing.
+TEST(SisonBreath, GrowsInWholePixelsOfTheCamera) {
+    Figure f;
+    tp::GameObject& eye = f.scene.CreateObject("Main Camera");
+    eye.SetTag("MainCamera");
+    eye.AddComponent<tp::Camera>().SetPixelRect({0, 0, 360, 640});  // 64 px per unit
+    std::vector<float> sizes;
+    for (int i = 0; i < 4 * 60; ++i) {
+        f.scene.RunFrame(kFrame);
+        const float pixels = 1.95f * 64.0f * f.head->transform().localScale.y;
+        if (sizes.empty() || pixels != sizes.back()) sizes.push_back(pixels);
+    }
+    // 1.2 % of 125 px: up a pixel and back within a breath, in steps of one pixel.
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_NEAR(sizes[1] - sizes[0], 1.0f, 1e-3f);
+    EXPECT_NEAR(sizes[2] - sizes[1], -1.0f, 1e-3f);
 }
 
 TEST(DustMotes, DriftDownTheirShaftsAndComeRoundAgain) {
