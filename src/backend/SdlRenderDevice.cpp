@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "backend/FontLibrary.hpp"
@@ -278,6 +279,7 @@ void SdlRenderDevice::Present(const DrawList& list) {
         _hasFrame = false;
     }
     // Software drawing costs milliseconds a frame; only what changed is drawn again.
+    // (Each region grows over the scaled copies it would cut: DrawRegion.)
     const std::optional<std::vector<SDL_Rect>> regions =
         _retainsFrame && _hasFrame ? ChangedRegions(_last, list, *_fonts) : std::nullopt;
     const int rasters = _sprites->RasterCount();

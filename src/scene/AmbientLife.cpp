@@ -41,7 +41,7 @@ void BuildSisonLife(tp::Scene& scene, const ui::ArtBook& art, tp::Random& random
     breath.Parts.push_back(&head->transform());
     if (body != nullptr) breath.Parts.push_back(&body->transform());
     // Only the drawn head has eyes where the lids are drawn.
-    if (!art.Has("Images/Sison/Eyelids") || head->sprite.find("Images/Sison/Head") != 0) return;
+    if (!art.Has("Images/Sison/Eyelids") || !art.Has("Images/Sison/Head_Blue")) return;
     tp::GameObject& lidsObject = sison->AddChild("Eyelids");
     lidsObject.transform().localPosition = head->transform().localPosition;
     auto& lids = lidsObject.AddComponent<tp::SpriteRenderer>();

@@ -21,7 +21,8 @@ bool CheckSceneWiring(const MainSceneParam& p) {
     ok &= TP_ASSERT(p.ComboEventChecker != nullptr, "the scene context has no ComboEventChecker");
     ok &= TP_ASSERT(p.EndingSceneController != nullptr, "the scene context has no EndingSceneController");
     ok &= TP_ASSERT(p.FFManager != nullptr, "the scene context has no FFManager");
+    ok &= TP_ASSERT(p.Items != nullptr, "the scene context has no Items");
     // Not wired yet; add each here when BuildMainScene sets it:
-    //   ChangeColor, Items, GoogleAdMobController, RequestReviewManager, UmpManager.
+    //   ChangeColor, GoogleAdMobController, RequestReviewManager, UmpManager.
     return ok;
 }

@@ -15,6 +15,7 @@
 #include "game/bubble/FukidashiSignalCR.hpp"
 #include "game/bubble/FukidashiTemplate.hpp"
 #include "game/core/BGMahineCR.hpp"
+#include "game/core/ItemsCR.hpp"
 #include "game/core/SisonCR.hpp"
 #include "game/core/UpdateManager.hpp"
 #include "game/ending/ComboEventChecker.hpp"
@@ -32,6 +33,7 @@
 #include "game/views/UIManager.hpp"
 #include "scene/AmbientLife.hpp"
 #include "scene/CheckSceneWiring.hpp"
+#include "scene/TimeMachineFigures.hpp"
 #include "scene/UiBuild.hpp"
 #include "scene/ViewTemplates.hpp"
 #include "scene/WorldFigures.hpp"
@@ -80,6 +82,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
 
     BuildBackground(scene, art);
     o.machine = &BuildTimeMachine(scene, art);
+    ItemsCR& items = BuildItems(scene, art, *o.machine);
     o.sison = &BuildSison(scene, art);
     ChangeColor& colors = BuildChangeColor(scene, art);
     BuildAmbientLife(scene, art);
@@ -121,6 +124,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     runner.EventTypes_Break = {FukidashiEventType::EV_ViewTitle};
     scene.CreateObject("FukidashiSignalCR").AddComponent<FukidashiSignalCR>().FukidashiManager = &runner;
     auto& combos = scene.CreateObject("ComboEventChecker").AddComponent<ComboEventChecker>();
+    combos.Disturbance = &BuildDisturbance(cameraObject);
 
     // The ending picture sits over the station, hidden until an ending plays.
     tp::GameObject& endingObject = scene.CreateObject("EndingSceneController");
@@ -152,7 +156,8 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     param.ComboEventChecker = &combos;
     param.EndingSceneController = &ending;
     param.ChangeColor = &colors;
-    // Still to come with their own issues: ItemsCR and the advertising,
+    param.Items = &items;
+    // Still to come with their own issues: the advertising,
     // review and consent controllers.
     CheckSceneWiring(param);
     return o;

@@ -8,10 +8,12 @@
 namespace {
 
 // The page is typed whole and a tap would turn it: not a bubble that closes (its
-// last page tapped), closes itself or ignores taps.
+// last page tapped) or ignores taps. A pooled bubble keeps FukidashiIsAlive false
+// from its last close, so that flag cannot tell; a talk that closes itself is
+// left out by the caller.
 bool WaitsForTap(const FukidashiCR& bubble) {
-    return bubble.Show() && !bubble.Untouchable && bubble.FukidashiIsAlive() && bubble.ListPages() &&
-           !bubble._CurrentText.empty() && bubble.IsCompleteDisplayText();
+    return bubble.Show() && !bubble.Untouchable && bubble.ListPages() && !bubble._CurrentText.empty() &&
+           bubble.IsCompleteDisplayText();
 }
 
 }  // namespace
@@ -20,12 +22,13 @@ TalkSnapshot TalkStateOf(const FukidashiManager* runner) {
     TalkSnapshot state;
     if (runner == nullptr) return state;
     state.talking = static_cast<bool>(runner->TaihiPages);
+    const bool closesItself = runner->TalkData() != nullptr && runner->TalkData()->AutoClose;
     int top = -1;  // bubbles share the canvas; the last sibling is drawn over the others
     for (const auto& weak : runner->ListFukidashi()) {
         const FukidashiCR* bubble = weak.Get();
         if (bubble == nullptr || !bubble->gameObject().activeInHierarchy()) continue;
         state.talking = true;
-        if (!WaitsForTap(*bubble) || bubble->gameObject().GetSiblingIndex() < top) continue;
+        if (closesItself || !WaitsForTap(*bubble) || bubble->gameObject().GetSiblingIndex() < top) continue;
         // Still popping out at scale 0, it is not on screen yet.
         if (const auto point = tp::TapPointOf(bubble->gameObject())) {
             state.pageComplete = true;

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.hpp"
 #include "engine/resources/Resources.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
@@ -10,10 +11,12 @@
 namespace ui {
 
 bool ArtBook::Has(std::string_view path) const {
+    if (_asked != nullptr) _asked->emplace_back(path);
     return _resources != nullptr && _resources->Resolve(path, {".svg", ".png"}).has_value();
 }
 
 std::string ArtBook::Pick(std::string_view path, std::string_view fallback) const {
+    if (_asked != nullptr && !fallback.empty()) _asked->emplace_back(fallback);
     return std::string(Has(path) ? path : fallback);
 }
 
@@ -52,6 +55,16 @@ tp::RectTransform& Centred(tp::GameObject& parent, std::string name, tp::Vec2 an
     return rt;
 }
 
+tp::RectTransform& AtBottom(tp::GameObject& parent, std::string name, float x, float bottom, float width,
+                            float height) {
+    tp::RectTransform& rt = tp::CreateUIObject(parent, std::move(name));
+    rt.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    rt.SetPivot({0.0f, 0.0f});
+    rt.SetSizeDelta({width, height});
+    rt.SetAnchoredPosition({x, bottom});
+    return rt;
+}
+
 tp::RectTransform& TopBand(tp::GameObject& parent, std::string name, float top, float height, float margin) {
     tp::RectTransform& rt = tp::CreateUIObject(parent, std::move(name));
     rt.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -67,6 +80,14 @@ tp::Image& AddImage(tp::RectTransform& rect, std::string sprite, tp::Color color
     image.color = color;
     image.raycastTarget = false;
     return image;
+}
+
+tp::Button& AddButton(tp::RectTransform& rect, std::string sprite) {
+    tp::Image& image = AddImage(rect, std::move(sprite), tp::Color::White());
+    image.raycastTarget = true;
+    auto& button = rect.gameObject().AddComponent<tp::Button>();
+    button.targetGraphic = &image;
+    return button;
 }
 
 tp::Text& AddText(tp::RectTransform& rect, std::string text, int fontSize, tp::Color color,

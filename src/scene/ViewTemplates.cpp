@@ -13,5 +13,13 @@ std::vector<ViewTemplate> CreateViewTemplates(const ui::ArtBook& art) {
         make(UIType::ResultText, &BuildResultText),
         make(UIType::FF, &BuildFFMark),
         make(UIType::Recovery, &BuildRecovery),
+        make(UIType::ScrollView, &BuildScrollView),
+        make(UIType::ItemDetail, &BuildItemDetail),
+        make(UIType::Title, &BuildTitle),
+        make(UIType::ButtonSkip, &BuildButtonSkip),
+        make(UIType::TextTransport, &BuildTextTransport),
+        make(UIType::TextError, &BuildTextError),
+        make(UIType::MenuOpen, &BuildMenuOpen),
+        make(UIType::ButtonReward, &BuildButtonReward),
     };
 }

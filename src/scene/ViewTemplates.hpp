@@ -20,6 +20,14 @@ UIBase& BuildTapToStart(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildFFMark(tp::GameObject& parent, const ui::ArtBook& art);
 // A stand-in for the recovery panel until it is designed: a message only.
 UIBase& BuildRecovery(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildScrollView(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildItemDetail(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildTitle(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildButtonSkip(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildTextTransport(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildTextError(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildMenuOpen(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildButtonReward(tp::GameObject& parent, const ui::ArtBook& art);
 
 // Every template above, for UIManager.Prefabs.
 std::vector<ViewTemplate> CreateViewTemplates(const ui::ArtBook& art);

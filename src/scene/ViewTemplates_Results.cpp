@@ -25,12 +25,12 @@ std::shared_ptr<tp::AnimationClip> PopAndHold(float hold) {
 
 UIBase& BuildResultText(tp::GameObject& parent, const ui::ArtBook& art) {
     tp::RectTransform& root =
-        ui::Centred(parent, "ResultText", {0.5f, 0.5f}, {200.0f, 176.0f}, {0.0f, 20.0f});
+        ui::Centred(parent, "ResultText", {0.5f, 0.5f}, {200.0f, 176.0f}, {0.0f, 110.0f});
     tp::GameObject& go = root.gameObject();
     auto& view = go.AddComponent<ResultTextCR>();
     view.UIType = UIType::ResultText;
     view.SafeArea = true;
-    ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/ResultPanel"), ui::style::Panel);
+    ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/Panel"), tp::Color::White());
     struct Line {
         const char* name;
         const char* designed;
@@ -38,12 +38,12 @@ UIBase& BuildResultText(tp::GameObject& parent, const ui::ArtBook& art) {
         tp::Text** field;
     };
     const Line lines[] = {
-        {"TextHP", "HP +0", ui::style::HP, &view.TextHP},
-        {"TextEXP", "EXP +0", ui::style::EXP, &view.TextEXP},
-        {"TextPrice", "Money -0", ui::style::Cost, &view.TextPrice},
-        {"TextEarn", "Money +0", ui::style::Gold, &view.TextEarn},
-        {"TextEN", "EN -1", ui::style::EN, &view.TextEN},
-        {"TextPoint", "Point +0", ui::style::Ink, &view.TextPoint},
+        {"TextHP", "HP +0", ui::style::Rust, &view.TextHP},
+        {"TextEXP", "EXP +0", ui::style::AmberDark, &view.TextEXP},
+        {"TextPrice", "Money -0", ui::style::PaperInkSoft, &view.TextPrice},
+        {"TextEarn", "Money +0", ui::style::Moss, &view.TextEarn},
+        {"TextEN", "EN -1", ui::style::Teal, &view.TextEN},
+        {"TextPoint", "Point +0", ui::style::PaperInk, &view.TextPoint},
     };
     float top = 12.0f;
     for (const Line& line : lines) {
@@ -64,8 +64,9 @@ UIBase& BuildTextTimePassed(tp::GameObject& parent, const ui::ArtBook& art) {
     auto& view = go.AddComponent<TextTimePassedCR>();
     view.UIType = UIType::TextTimePassed;
     view.SafeArea = true;
-    ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/MessagePanel"), ui::style::Panel);
-    view.TextMain = &ui::AddText(ui::Fill(go, "TextMain", 8.0f), "", ui::style::Body, ui::style::Ink,
+    ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/PanelSmall", "Images/UI/Panel"),
+                 tp::Color::White());
+    view.TextMain = &ui::AddText(ui::Fill(go, "TextMain", 8.0f), "", ui::style::Body, ui::style::PaperInk,
                                  tp::TextAnchor::MiddleCenter);
     view.TextMain->lineSpacing = 1.05f;
     tp::ViewAnimationDef def;

@@ -43,8 +43,10 @@ UIBase& BuildFFMark(tp::GameObject& parent, const ui::ArtBook& art) {
     auto& view = go.AddComponent<UIBase>();
     view.UIType = UIType::FF;
     view.SafeArea = true;
-    ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/FFPanel"), ui::style::Panel);
-    ui::AddText(ui::Fill(go, "Mark"), ">>", ui::style::Large, ui::style::Gold, tp::TextAnchor::MiddleCenter);
+    ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/PanelSmall", "Images/UI/Panel"),
+                 tp::Color::White());
+    ui::AddImage(ui::Centred(go, "Mark", {0.5f, 0.5f}, {26.0f, 26.0f}), art.Pick("Images/UI/FF"),
+                 ui::style::Rust);
     tp::ViewAnimationDef def;
     def.appearSeconds = 0.15f;
     def.disappearSeconds = 0.15f;
@@ -58,12 +60,13 @@ UIBase& BuildRecovery(tp::GameObject& parent, const ui::ArtBook& art) {
     auto& view = go.AddComponent<UIBase>();
     view.UIType = UIType::Recovery;
     view.SafeArea = true;
-    ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/RecoveryPanel"), ui::style::Panel);
+    ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/PanelSmall", "Images/UI/Panel"),
+                 tp::Color::White());
     ui::Localize(ui::AddText(ui::At(go, "Title", 0.0f, 18.0f, 280.0f, 30.0f), "He Has Collapsed",
-                             ui::style::Large, ui::style::HP, tp::TextAnchor::MiddleCenter),
+                             ui::style::Large, ui::style::Rust, tp::TextAnchor::MiddleCenter),
                  "Recovery_Title");
     ui::Localize(ui::AddText(ui::At(go, "Message", 0.0f, 56.0f, 280.0f, 80.0f), "He can no longer move.",
-                             ui::style::Body, ui::style::Ink, tp::TextAnchor::MiddleCenter),
+                             ui::style::Body, ui::style::PaperInk, tp::TextAnchor::MiddleCenter),
                  "Recovery_Message");
     view.SetAnimator(&tp::CreateViewAnimator(go, tp::ViewAnimationDef{}));
     return view;

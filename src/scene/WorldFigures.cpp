@@ -11,7 +11,6 @@
 #include "engine/object/Scene.hpp"
 #include "engine/render/CoverCameraView.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "game/core/BGMahineCR.hpp"
 #include "game/core/Constants.hpp"
 #include "game/core/SisonCR.hpp"
 #include "game/views/ChangeColor.hpp"
@@ -31,36 +30,6 @@ tp::SpriteRenderer& Shape(tp::GameObject& parent, std::string name, tp::Vec2 pos
     renderer.color = color;
     renderer.sortingOrder = order;
     return renderer;
-}
-
-// Hidden, appearing over `seconds` (rising a little), visible; the triggers of a figure.
-std::shared_ptr<tp::AnimatorController> FigureController(const std::vector<std::string>& parts, float seconds,
-                                                         const char* finishedEvent) {
-    auto hidden = std::make_shared<tp::AnimationClip>();
-    hidden->name = "Hidden";
-    auto appear = std::make_shared<tp::AnimationClip>();
-    appear->name = "Appear";
-    auto visible = std::make_shared<tp::AnimationClip>();
-    visible->name = "Visible";
-    for (const std::string& part : parts) {
-        hidden->Add(tp::AnimProperty::Alpha, {{0.0f, 0.0f}}, part);
-        appear->Add(tp::AnimProperty::Alpha, {{0.0f, 0.0f, tp::Ease::InOut}, {seconds, 1.0f}}, part);
-        visible->Add(tp::AnimProperty::Alpha, {{0.0f, 1.0f}}, part);
-    }
-    appear->Add(tp::AnimProperty::OffsetY, {{0.0f, -0.25f, tp::Ease::Out}, {seconds, 0.0f}});
-    if (finishedEvent != nullptr) appear->AddEvent(seconds, finishedEvent);
-
-    auto controller = std::make_shared<tp::AnimatorController>();
-    controller->AddTrigger("AppearTrigger").AddTrigger("VisibleTrigger").AddTrigger("Invisible");
-    controller->AddState("Hidden", hidden).AddState("Appearing", appear).AddState("Visible", visible);
-    controller->defaultState = "Hidden";
-    controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Appearing")
-        .When("AppearTrigger");
-    controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Visible")
-        .When("VisibleTrigger");
-    controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Hidden").When("Invisible");
-    controller->AddTransition("Appearing", "Visible").AfterExitTime(1.0f);
-    return controller;
 }
 
 // The descendant materialises out of the machine's signal: he flickers in while a
@@ -145,26 +114,6 @@ void BuildBackground(tp::Scene& scene, const ui::ArtBook& art) {
     Shape(root, "Lamp", {0.0f, 1.55f}, {1.6f, 0.08f}, "", tp::Color::FromHex(0xE9D9A6), -8);
     Shape(root, "Platform", {0.0f, -3.6f}, {kWorldWidth, 2.8f}, "", tp::Color::FromHex(0x353A42), -7);
     Shape(root, "Edge", {0.0f, -2.2f}, {kWorldWidth, 0.07f}, "", tp::Color::FromHex(0xC9A13B), -6);
-}
-
-BGMahineCR& BuildTimeMachine(tp::Scene& scene, const ui::ArtBook& art) {
-    tp::GameObject& root = scene.CreateObject("BGMahineCR");
-    root.transform().localPosition = {-1.05f, -2.55f, 0.0f};
-    std::vector<std::string> parts;
-    if (art.Has("Images/Machine/Platform")) {
-        Shape(root, "Platform", {0.0f, 0.0f}, {2.2f, 0.9f}, "Images/Machine/Platform", tp::Color::White(), 0);
-        parts = {"Platform"};
-    } else {
-        Shape(root, "Base", {0.0f, -0.1f}, {1.9f, 0.3f}, "", tp::Color::FromHex(0x5A6270), 0);
-        Shape(root, "Glow", {0.0f, 0.1f}, {1.5f, 0.4f}, "Images/Shapes/Ring", tp::Color::FromHex(0x7FE3F0),
-              1);
-        parts = {"Base", "Glow"};
-    }
-    auto& machine = root.AddComponent<BGMahineCR>();
-    auto& animator = root.AddComponent<tp::Animator>();
-    animator.SetController(FigureController(parts, 1.0f, nullptr));
-    machine.SetAnimator(&animator);
-    return machine;
 }
 
 SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {

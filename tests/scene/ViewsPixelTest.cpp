@@ -6,7 +6,10 @@
 #include "SceneFixture.hpp"
 #include "TalkSteps.hpp"
 #include "backend/Backend.hpp"
+#include "game/flow/GameController.hpp"
 #include "game/views/ResultTextCR.hpp"
+#include "game/views/ScrollViewController.hpp"
+#include "scene/UiBuild.hpp"
 
 namespace {
 
@@ -47,10 +50,10 @@ TEST_F(Pixels, TheBarsAndCirclesShowTheNumbers) {
     scene_test::FinishVisitTalk(run);
     run.Run(7.0f);
     const tp::PixelImage image = Present(run, "main_guages");
-    const tp::Color hp = tp::Color::FromHex(0xE8524A);
-    const tp::Color exp = tp::Color::FromHex(0xF0C63C);
-    const tp::Color track = tp::Color::FromHex(0x2C3442);
-    const tp::Color red{1, 0, 0, 1};
+    const tp::Color hp = ui::style::GaugeHP;
+    const tp::Color exp = ui::style::GaugeEXP;
+    const tp::Color track = tp::Color::FromHex(0x3A3332);  // the drawn empty track and circle
+    const tp::Color red = ui::style::GaugeENLow;
     // The HP bar spans x 88..326 on y 21..33: 65 % of it is red.
     EXPECT_TRUE(Near(image.At(100, 27), hp));
     EXPECT_TRUE(Near(image.At(236, 27), hp));
@@ -113,8 +116,66 @@ TEST_F(Pixels, TheFastForwardMarkAndTheTapPrompt) {
     EXPECT_TRUE(run.Drawn("Tap to Start"));
     run.UI().ShowUI(UIType::FF);
     run.Run(0.5f);
-    Present(run, "ff_mark");
-    EXPECT_TRUE(run.Drawn(">>"));
+    const tp::PixelImage image = Present(run, "ff_mark");
+    // The drawn ">>" mark at the right below the money display.
+    EXPECT_TRUE(run.UI().IsExistActive(UIType::FF));
+    EXPECT_TRUE(Near(image.At(315, 162), ui::style::Rust, 0.15f));
+}
+
+// The views of play as the player sees them, in both languages. With
+// TP_SCREENSHOT_DIR set, each is written there to be looked at.
+TEST_F(Pixels, TheViewsOfPlay) {
+    for (int language : {10, 22}) {
+        const std::string tag = language == 22 ? "_ja" : "_en";
+        SceneRun run;
+        run.Start(&backend->Device(), language);
+        run.Run(0.5f);
+        run.UI().HideAllUI();
+        run.session->Objects().controller->ShowMainUIs();
+        auto* list = dynamic_cast<ScrollViewController*>(run.UI().ShowUI(UIType::ScrollView));
+        ASSERT_NE(list, nullptr);
+        list->Init(true);
+        run.UI().ShowUI(UIType::MenuOpen);
+        run.Run(1.0f);
+        const tp::PixelImage waterOnly = Present(run, ("list_water_only" + tag).c_str());
+        // The water cell is lit, the shut cake cell next row is dimmed.
+        const auto brightness = [](tp::Color c) { return c.r + c.g + c.b; };
+        EXPECT_GT(brightness(waterOnly.At(20, 490)), brightness(waterOnly.At(20, 568)) + 0.5f);
+
+        list->set_EnableWatarOnly(false);
+        run.input.mousePosition = {167.0f, 84.0f};
+        run.input.scrollDelta = {0.0f, -20.0f};
+        run.Run(0.3f);
+        Present(run, ("list_end" + tag).c_str());
+
+        list->itemClicked(static_cast<int>(ItemType::I_Cake));
+        run.Run(0.5f);
+        Present(run, ("detail" + tag).c_str());
+        EXPECT_TRUE(run.Drawn(language == 22 ? "価格" : "Price"));
+
+        run.UI().HideAllUI();
+        run.UI().ShowUI(UIType::Title);
+        run.Run(1.0f);
+        Present(run, ("title" + tag).c_str());
+        EXPECT_TRUE(run.Drawn(language == 22 ? "タイムパーセル" : "Time Parcel"));
+
+        run.UI().HideAllUI();
+        run.UI().ShowUI(UIType::ButtonSkip);
+        run.UI().ShowUI(UIType::TextTransport);
+        run.UI().ShowUI(UIType::ButtonReward);
+        run.Run(0.6f);
+        Present(run, ("skip_transport" + tag).c_str());
+        EXPECT_TRUE(run.Drawn(language == 22 ? "スキップ" : "Skip"));
+
+        run.UI().ShowUI(UIType::TextError);
+        run.Run(0.4f);
+        const tp::PixelImage error1 = Present(run, ("error" + tag).c_str());
+        run.Run(0.13f);
+        const tp::PixelImage error2 = Present(run, ("error2" + tag).c_str());
+        EXPECT_FALSE(error1.rgba == error2.rgba) << "the disturbance flickers";
+        run.Run(3.0f);
+        EXPECT_TRUE(run.UI().IsExistActive(UIType::TextError)) << "until it is hidden";
+    }
 }
 
 }  // namespace

@@ -15,3 +15,7 @@ void BGMahineCR::Appear() {
 void BGMahineCR::Visible() {
     if (tp::Animator* animator = GetAnimator()) animator->SetTrigger("VisibleTrigger");
 }
+
+void BGMahineCR::Invisible() {
+    if (tp::Animator* animator = GetAnimator()) animator->SetTrigger("Invisible");
+}

@@ -1,11 +1,19 @@
 #include "game/ending/ComboEventChecker.hpp"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/anim/Animator.hpp"
+#include "engine/object/Scene.hpp"
 #include "engine/sys/Assert.hpp"
 #include "engine/sys/Log.hpp"
+#include "game/bubble/FukidashiManager.hpp"  // sideways: the combination talk runs on the talk runner
 #include "game/core/MainSceneParam.hpp"
-#include "game/save/DataManager.hpp"  // sideways: combinations are read from the save data
+#include "game/flow/GameController.hpp"   // upward: a combination talk ends by settling the item send
+#include "game/save/DataManager.hpp"      // sideways: combinations are read from the save data
+#include "game/talk/TalkDataManager.hpp"  // sideways: the combination's talk is looked up by its flag
+#include "game/views/SoundCR.hpp"         // sideways: the disturbance's radio noise
+#include "game/views/UIManager.hpp"       // sideways: the disturbance's view
 
 using enum ItemType;
 
@@ -17,6 +25,9 @@ DataManager* SaveData(const ComboEventChecker& checker) {
     TP_ASSERT(data != nullptr, "ComboEventChecker: no DataManager in the scene.");
     return data;
 }
+
+// The identity of the flag-raising finish callback.
+char kRaiseFlag = 0;
 
 }  // namespace
 
@@ -66,6 +77,42 @@ std::optional<TalkAction> ComboEventChecker::CheckF_Common(std::vector<ItemType>
     return resultAction;
 }
 
-void ComboEventChecker::StartCommon(FlagType /*flag*/) {}
+void ComboEventChecker::StartCommon(FlagType flag) {
+    const MainSceneParam& param = Param();
+    const std::string id(EnumName(flag));
+    TalkDataPtr talk = param.TalkDataManager != nullptr ? param.TalkDataManager->GetTalkData(id) : nullptr;
+    GameController* controller = GameController::Instance(scene());
+    DataManager* data = param.DataManager;
+    // The flag is written before the send's settling saves, so the save holds it;
+    // the runner records it again when the talk ends.
+    const TalkAction raiseFlag(this, &kRaiseFlag, [data, flag] {
+        if (data != nullptr) data->SetEventFragUnlock(flag, true);
+    });
+    const TalkAction settle = TalkAction::Bind<&GameController::OnItemSendTalkFinished>(controller);
+    FukidashiManager* runner = param.FukidashiManager;
+    if (talk == nullptr || talk->ListPages->empty() || runner == nullptr) {
+        // No disturbance without the talk it introduces: the send settles as usual.
+        tp::Log::Warning("Combination talk " + id + " is missing; the flag is raised and the send settles.");
+        raiseFlag();
+        settle();
+        return;
+    }
 
-void ComboEventChecker::StopEffect() {}
+    if (::UIManager* ui = UIManager()) {
+        ui->ShowUI(UIType::TextError);
+        ui->ShowUI(UIType::ButtonSkip);
+    }
+    if (Disturbance != nullptr) Disturbance->SetTrigger("Shake");
+    SE(SoundType::Noize);
+    talk->AddFlag(flag);
+    talk->AddTalkFinishEvent(TalkAction::Bind<&ComboEventChecker::StopEffect>(this));
+    talk->AddTalkFinishEvent(raiseFlag);
+    talk->AddTalkFinishEvent(settle);
+    runner->Talk(talk);
+}
+
+void ComboEventChecker::StopEffect() {
+    if (::UIManager* ui = UIManager()) ui->HideUI(UIType::TextError);
+    if (Disturbance != nullptr) Disturbance->SetTrigger("Calm");
+    if (SoundCR* sound = SoundCR::Instance(scene())) sound->StopBGM(1);
+}

@@ -109,6 +109,9 @@ private:
     virtual void HideButtonReward();
     // Whether the advertising controller has a rewarded video ready.
     virtual bool IsRewardReady();
+    // The advertising controller's interstitial, as the send cycle uses it.
+    virtual bool IsReady_Interstitial();
+    virtual void ShowAD(PlacementType type);
     virtual void StartEnding(EndingType type, bool fromEndingList);
     // Whether an ending sequence is running (the time checks wait meanwhile).
     virtual bool IsEndingSceneStarted();

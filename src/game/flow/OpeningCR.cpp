@@ -1,5 +1,6 @@
 #include "game/flow/OpeningCR.hpp"
 
+#include "engine/sys/Log.hpp"
 #include "game/bubble/FukidashiManager.hpp"
 #include "game/core/BGMahineCR.hpp"
 #include "game/core/MainSceneParam.hpp"
@@ -52,6 +53,7 @@ void OpeningCR::ShowTitle() {
         OpeningTalk01();
         return;
     }
+    tp::Log::Info("Opening: the title is shown.");
     title->set_FinishedAction([this] { OpeningTalk01(); });
 }
 

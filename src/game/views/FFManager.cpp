@@ -4,6 +4,7 @@
 #include "engine/object/Scene.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/core/AppUtil.hpp"
+#include "game/core/ItemsCR.hpp"
 #include "game/core/MainSceneParam.hpp"
 #include "game/core/SisonCR.hpp"
 #include "game/core/UpdateManager.hpp"
@@ -61,6 +62,6 @@ void FFManager::FFCommon(bool ffNow) {
     for (const tp::Weak<UIBase>& entry : _listUIShowing)
         if (UIBase* view = entry.Get(); view != nullptr && view->gameObject().activeSelf())
             view->set_AnimatorSpeed(speed);
-    // The item animation (ItemsCR) joins here when the send cycle brings it.
+    if (ItemsCR* items = Param().Items) items->SetAnimatorSpeed(speed);
     if (SisonCR* sison = Param().Sison) sison->SetAnimatorSpeed(speed);
 }

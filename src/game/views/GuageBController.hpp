@@ -22,8 +22,9 @@ public:
     float FILL_SPEED = 0.03f;
     float VALUE_PER_CIRCLE = 2000.0f;
 
-    static constexpr tp::Color RedColor{1.0f, 0.0f, 0.0f, 1.0f};
-    static constexpr tp::Color BlueColor{0.0f, 0.0f, 1.0f, 1.0f};
+    // The low-energy and normal looks; the scene sets its palette's shades.
+    tp::Color RedColor{1.0f, 0.0f, 0.0f, 1.0f};
+    tp::Color BlueColor{0.0f, 0.0f, 1.0f, 1.0f};
 
     // Colours every circle.
     void SetColor(tp::Color color);

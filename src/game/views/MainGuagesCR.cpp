@@ -23,6 +23,5 @@ void MainGuagesCR::set_Endless(bool value) {
 
 void MainGuagesCR::set_ENRed(bool value) {
     if (tp::Animator* animator = GetAnimator()) animator->SetBool("ENRed", value);
-    if (GuageEN != nullptr)
-        GuageEN->SetColor(value ? GuageBController::RedColor : GuageBController::BlueColor);
+    if (GuageEN != nullptr) GuageEN->SetColor(value ? GuageEN->RedColor : GuageEN->BlueColor);
 }

@@ -88,7 +88,7 @@ TEST_F(ControllerViews, TheGaugesShowTheStoredNumbers) {
     EXPECT_EQ(guages->GuageEN->_nowValue, 7000);
     EXPECT_EQ(guages->GuageEXP->_nowValue, 4200);
     EXPECT_EQ(guages->TextLoops->text, "Loops:2");
-    EXPECT_EQ(guages->GuageEN->_ImageGuages[0]->color, GuageBController::RedColor);  // always red
+    EXPECT_EQ(guages->GuageEN->_ImageGuages[0]->color, guages->GuageEN->RedColor);  // always red
     EXPECT_TRUE(controller.IsMainGuagesActive());
 
     controller.ShowMainUIs();
