@@ -140,9 +140,13 @@ class Pad:
         """Both ears of the pad bed for [(start sample, end sample, notes, gain)].
 
         Neighbouring chords overlap by `crossfade` samples with complementary
-        fades, so the bed never dips; the first chord's fade-in wraps round the
-        end, so the loop's seam is just another chord change.
+        fades. Every tone is tiled in step with the piece's clock, so a note two
+        chords share carries on unbroken through the change. The first chord's
+        fade-in wraps round the end: the loop's seam is just another chord
+        change (the piece must last a whole number of pad loops for that).
         """
+        if length % PAD_LOOP:
+            raise ValueError("the piece must last a whole number of %d-sample pad loops" % PAD_LOOP)
         ears = (array("d", bytes(8 * length)), array("d", bytes(8 * length)))
         fade_in = raised_cosine(crossfade)
         fade_out = [1.0 - x for x in fade_in]
@@ -152,7 +156,8 @@ class Pad:
             for side, ear in enumerate(ears):
                 tone = self._tone(notes, side, gain)
                 span = b - a
-                tiled = (tone * (span // PAD_LOOP + 1))[:span]
+                phase = a % PAD_LOOP
+                tiled = (tone * (span // PAD_LOOP + 2))[phase:phase + span]
                 body = tiled[crossfade:span - crossfade]
                 put(ear, a + crossfade, body)
                 mix(ear, a, [x * e for x, e in zip(tiled[:crossfade], fade_in)], 1.0)
