@@ -33,6 +33,10 @@ TalkCheckReport CheckTalkSet(const TalkDataSet& set) {
                 CheckEvents(*talk, n + 1, "pre-event", page.ListPreETypes, report.badEvents);
                 CheckEvents(*talk, n + 1, "after-event", page.ListAfterETypes, report.badEvents);
                 CheckEvents(*talk, n + 1, "targeting event", page.TargetingETypes, report.badEvents);
+                // A doubled quote on screen is a source escape that was never undone.
+                if (page.Text.find("\"\"") != std::string::npos)
+                    report.badTexts.push_back("talk '" + talk->ID + "' page " + std::to_string(n + 1) +
+                                              ": a doubled quote mark");
             }
         }
     }
@@ -48,5 +52,6 @@ std::string TalkCheckReport::ToText() const {
     for (const std::string& id : missing) text += "missing: " + id + "\n";
     for (const std::string& id : duplicates) text += "duplicate: " + id + "\n";
     for (const std::string& line : badEvents) text += "bad event: " + line + "\n";
+    for (const std::string& line : badTexts) text += "bad text: " + line + "\n";
     return text;
 }

@@ -32,6 +32,41 @@ bool ReadEvent(std::string_view cell, FukidashiEventType& out, std::string& mess
     return true;
 }
 
+// The runtime splitter forgives stray quotes by dropping characters, so a source
+// must be well quoted: a quote opens only a cell's first character, and a closing
+// quote is followed by a comma or the end of the line.
+bool CheckQuoting(std::string_view line, std::string& message) {
+    bool quoted = false;
+    bool atCellStart = true;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c != '"') continue;
+            if (i + 1 < line.size() && line[i + 1] == '"') {
+                ++i;
+                continue;
+            }
+            quoted = false;
+            if (i + 1 < line.size() && line[i + 1] != ',' && line[i + 1] != '\r') {
+                message = "text after a closing quote (column " + std::to_string(i + 2) + ")";
+                return false;
+            }
+        } else if (c == '"') {
+            if (!atCellStart) {
+                message = "a quote inside an unquoted cell (column " + std::to_string(i + 1) + ")";
+                return false;
+            }
+            quoted = true;
+        }
+        atCellStart = !quoted && c == ',';
+    }
+    if (quoted) {
+        message = "a quoted cell is not closed";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<SourceTalk>> ReadTalkSource(std::string_view text, std::string_view fileName,
@@ -48,6 +83,8 @@ std::optional<std::vector<SourceTalk>> ReadTalkSource(std::string_view text, std
         ++lineNumber;
         if (line.empty() || line.front() == '#' || line.find_first_not_of(" \t") == std::string_view::npos)
             continue;
+        std::string quoting;
+        if (!CheckQuoting(line, quoting)) return fail(quoting);
         std::vector<std::string> cells = LocalizeData::Split(line);
         if (cells.size() < 3 || cells.size() > 5)
             return fail("expected ID,Text,Event[,Shape[,AfterEvents]], found " +

@@ -13,11 +13,11 @@
 //   ID,Text,Event[,Shape[,AfterEvents]]      one page per line, UTF-8
 //
 // Cells are split like the localisation spreadsheet's (LocalizeData::Split: a quoted cell may
-// hold commas; "" in it is a quote). Lines starting with # and blank lines are
-// skipped. Text keeps `\n` as the two characters (lookups turn them into line
-// breaks). Event is the page's pre-event, Shape its FukidashiShapeType, and
-// AfterEvents space-separated event numbers. Consecutive lines with one ID form
-// one talk; an ID that starts a second run is an error.
+// hold commas; "" in it is a quote), but stricter: a quote inside an unquoted cell, text
+// after a closing quote or an unclosed quote is an error, never a dropped character. Lines starting with #
+// and blank lines are skipped. Text keeps `\n` as the two characters (lookups turn them into line breaks).
+// Event is the page's pre-event, Shape its FukidashiShapeType, and AfterEvents space-separated event numbers.
+// Consecutive lines with one ID form one talk; an ID that starts a second run is an error.
 struct SourceTalk {
     std::string id;
     int line = 0;  // the line that starts the talk

@@ -155,7 +155,8 @@ int Check(Args args) {
     }
     PrintError(path + ": " + std::to_string(report.missing.size()) + " missing, " +
                std::to_string(report.duplicates.size()) + " duplicated, " +
-               std::to_string(report.badEvents.size()) + " bad event values");
+               std::to_string(report.badEvents.size()) + " bad event values, " +
+               std::to_string(report.badTexts.size()) + " bad texts");
     return kExitFailed;
 }
 

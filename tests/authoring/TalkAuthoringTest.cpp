@@ -37,6 +37,9 @@ TEST(TalkSource, ReadsPagesShapesAndAfterEvents) {
     EXPECT_EQ((*a.pages)[2]->FukidashiShape, FukidashiShapeType::MokuMoku);
     EXPECT_EQ(*(*a.pages)[2]->ListAfterETypes, (Events{EV_FloweBase, EV_StopEffect}));
     const Page& b = *(*talks)[1].pages->front();
+    // A quoted cell may end the line, hold an escaped quote at its edges, or be empty.
+    for (const char* fine : {"A,\"\"\"P\"\"\",0", "A,\"\",0", "A,x,\"0\"\r"})
+        EXPECT_TRUE(ReadTalkSource(fine, "t.csv", &error)) << fine << ": " << error.ToString();
     EXPECT_EQ(b.Text, "He said \"hi\"");
     EXPECT_EQ(*b.ListPreETypes, Events{EV_InvisibleDetailView});
     EXPECT_TRUE(b.ListAfterETypes->empty());
@@ -49,12 +52,23 @@ TEST(TalkSource, ErrorsNameTheLine) {
         const char* mentions;
     };
     const Case cases[] = {
-        {"A,x,0\nA,y", 2, "found 2 cells"},  {"A,x,0,0,0,0", 1, "found 6 cells"},
-        {",x,0", 1, "ID is empty"},          {"A,x,one", 1, "not a decimal integer"},
-        {"A,x,11", 1, "not a page event"},   {"A,x,16", 1, "not a page event"},
-        {"A,x,-1", 1, "not a page event"},   {"A,x,0,3", 1, "shape '3'"},
-        {"A,x,0,,5", 1, "shape ''"},         {"A,x,0,0,5 x", 1, "after-event 'x'"},
-        {"A,x,0,0,11", 1, "after-event 11"}, {"A,x,0\n# note\nB,y,0\n\nA,z,0", 5, "first run is at line 1"},
+        {"A,x,0\nA,y", 2, "found 2 cells"},
+        {"A,x,0,0,0,0", 1, "found 6 cells"},
+        {",x,0", 1, "ID is empty"},
+        {"A,x,one", 1, "not a decimal integer"},
+        {"A,x,11", 1, "not a page event"},
+        {"A,x,16", 1, "not a page event"},
+        {"A,x,-1", 1, "not a page event"},
+        {"A,x,0,3", 1, "shape '3'"},
+        {"A,x,0,,5", 1, "shape ''"},
+        {"A,x,0,0,5 x", 1, "after-event 'x'"},
+        {"A,x,0,0,11", 1, "after-event 11"},
+        {"A,x,0\n# note\nB,y,0\n\nA,z,0", 5, "first run is at line 1"},
+        // Quoting the runtime splitter would forgive by dropping characters.
+        {"A,x,0\nP,\"\"So it means \"\"No P\"\".\"\\nBut?\",0", 2, "text after a closing quote (column 5)"},
+        {"A,say \"hi\",0", 1, "a quote inside an unquoted cell (column 7)"},
+        {"A,\"hi\"x,0", 1, "text after a closing quote"},
+        {"A,\"open, never closed,0", 1, "not closed"},
     };
     for (const Case& c : cases) {
         TalkSourceError error;
@@ -198,15 +212,19 @@ TEST(TalkCheck, ListsMissingDuplicatesAndBadEvents) {
     (*odd->ListPages)[1]->ListAfterETypes->push_back(static_cast<FukidashiEventType>(11));
     (*odd->ListPages)[0]->ListPreETypes->push_back(static_cast<FukidashiEventType>(99));
     set.ListTalkDatas->push_back(odd);
+    set.ListTalkDatas->push_back(talkfixture::Talk("Sign", {"A \"P\" sign", "o it means \"\"No P"}));
 
     TalkCheckReport report = CheckTalkSet(set);
     EXPECT_EQ(report.missing, (std::vector<std::string>{"I_Pen_1", "Random150"}));
     EXPECT_EQ(report.duplicates, std::vector<std::string>{"T_Random03 (2 talks)"});
     EXPECT_EQ(report.badEvents, (std::vector<std::string>{"talk 'T_Random03' page 1: pre-event 99",
                                                           "talk 'T_Random03' page 2: after-event 11"}));
+    EXPECT_EQ(report.badTexts, std::vector<std::string>{"talk 'Sign' page 2: a doubled quote mark"});
     EXPECT_FALSE(report.Ok());
+    EXPECT_NE(report.ToText().find("bad text: talk 'Sign' page 2"), std::string::npos);
     EXPECT_NE(report.ToText().find("missing: I_Pen_1\n"), std::string::npos);
 
+    set.ListTalkDatas->pop_back();
     set.ListTalkDatas->pop_back();
     set.ListTalkDatas->push_back(talkfixture::Talk("I_Pen_1", {"t"}));
     set.ListTalkDatas->push_back(talkfixture::Talk("Random150", {"t"}));

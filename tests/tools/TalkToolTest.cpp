@@ -135,6 +135,9 @@ TEST(TalkTool, CheckReportsWhatTheGameCannotFind) {
         auto page = std::make_shared<Page>("x", static_cast<FukidashiEventType>(11));
         set.ListTalkDatas->push_back(TalkData::Builder::Instance().SetID(id).AddPage(page).BuildTalkData());
     }
+    // A source escape that slipped through shows on screen as two quote marks.
+    auto sign = std::make_shared<Page>("o it means \"\"No P", FukidashiEventType::EV_Nothing);
+    set.ListTalkDatas->push_back(TalkData::Builder::Instance().SetID("Sign").AddPage(sign).BuildTalkData());
     const std::string file = dir.Write("set.json", set.ToJson());
     auto result = RunAuthor({"talk", "check", file});
     EXPECT_EQ(result.exitCode, 1);
@@ -143,6 +146,8 @@ TEST(TalkTool, CheckReportsWhatTheGameCannotFind) {
     EXPECT_EQ(result.out.find("missing: I_Water_0\n"), std::string::npos);
     EXPECT_NE(result.out.find("duplicate: I_Water_0 (2 talks)\n"), std::string::npos);
     EXPECT_NE(result.out.find("bad event: talk 'I_Water_0' page 1: pre-event 11\n"), std::string::npos);
+    EXPECT_NE(result.out.find("bad text: talk 'Sign' page 1: a doubled quote mark\n"), std::string::npos);
+    EXPECT_NE(result.err.find("1 bad texts"), std::string::npos) << result.err;
 }
 
 TEST(TalkTool, BuildWritesTheNamedTalksThenThePool) {
