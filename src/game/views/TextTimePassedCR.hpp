@@ -11,7 +11,8 @@ class TextTimePassedCR : public UIBase {
 public:
     tp::Text* TextMain = nullptr;
 
-    // "- From Last Meeting -", the whole seconds away, "HP -addHP", "EN +addEN", one a line.
+    // The string table's "TimePassed_Title" ("- From Last Meeting -" without a table), the whole seconds
+    // away, "HP -addHP", "EN +addEN", one a line.
     void Init(double totalSeconds, int addHP, int addEN);
 
 protected:
