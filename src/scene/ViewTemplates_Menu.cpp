@@ -48,8 +48,8 @@ tp::Text& Label(tp::RectTransform& rect, const char* text, const char* key, int 
 }
 
 // A wide paper-faced button with its label.
-tp::Button& WideButton(tp::GameObject& parent, const char* name, float x, float y, float width, const char* text,
-                       const char* key, const ui::ArtBook& art) {
+tp::Button& WideButton(tp::GameObject& parent, const char* name, float x, float y, float width,
+                       const char* text, const char* key, const ui::ArtBook& art) {
     tp::Button& button = ui::AddButton(ui::At(parent, name, x, y, width, 44.0f),
                                        art.Pick("Images/UI/ButtonMenuItem", "Images/UI/Button"));
     Label(ui::At(button.gameObject(), "Label", 8.0f, 0.0f, width - 16.0f, 40.0f), text, key, ui::style::Body,
@@ -125,8 +125,9 @@ UIBase& BuildMenu(tp::GameObject& parent, const ui::ArtBook& art) {
         button.onClick.AddListener([&view, handler = entry.handler] { (view.*handler)(); });
         y += 52.0f;
     }
-    BackButton(go, "ButtonMenuClose", 394.0f, "Close", "Menu_Close", art)
-        .onClick.AddListener([&view] { view.OnButtonPushed_Close(); });
+    BackButton(go, "ButtonMenuClose", 394.0f, "Close", "Menu_Close", art).onClick.AddListener([&view] {
+        view.OnButtonPushed_Close();
+    });
     view.SetAnimator(&PanelAnimator(go));
     return view;
 }
@@ -157,18 +158,19 @@ UIBase& BuildSetting(tp::GameObject& parent, const ui::ArtBook& art) {
     const Switch switches[] = {
         {"ButtonADOff", "Turn Off Ads", "Setting_AdOff", "No ads are shown\nafter sending items.",
          "Setting_AdOffDesc", &PanelSettingCR::OnButtonPushed_ADOff},
-        {"ButtonInfinity", "Fast Energy Recovery", "Setting_Infinity", "Energy refills about\nfive times faster.",
-         "Setting_InfinityDesc", &PanelSettingCR::OnButtonPushed_Infinity},
+        {"ButtonInfinity", "Fast Energy Recovery", "Setting_Infinity",
+         "Energy refills about\nfive times faster.", "Setting_InfinityDesc",
+         &PanelSettingCR::OnButtonPushed_Infinity},
     };
     float y = 0.0f;
     for (size_t i = 0; i < 2; ++i) {
         const Switch& s = switches[i];
         tp::RectTransform& row = ui::At(list, std::string("Row") + s.name, 0.0f, y, width, 100.0f);
         ui::AddImage(row, plate, tp::Color::White());
-        Label(ui::At(row.gameObject(), "Name", 16.0f, 12.0f, 170.0f, 26.0f), s.title, s.titleKey, ui::style::Body,
-              ui::style::PaperInk, tp::TextAnchor::MiddleLeft);
-        Label(ui::At(row.gameObject(), "Desc", 16.0f, 40.0f, 170.0f, 46.0f), s.desc, s.descKey, ui::style::Small,
-              ui::style::PaperInkSoft, tp::TextAnchor::UpperLeft);
+        Label(ui::At(row.gameObject(), "Name", 16.0f, 12.0f, 170.0f, 26.0f), s.title, s.titleKey,
+              ui::style::Body, ui::style::PaperInk, tp::TextAnchor::MiddleLeft);
+        Label(ui::At(row.gameObject(), "Desc", 16.0f, 40.0f, 170.0f, 46.0f), s.desc, s.descKey,
+              ui::style::Small, ui::style::PaperInkSoft, tp::TextAnchor::UpperLeft);
         tp::Button& button = ui::AddButton(ui::AtRight(row.gameObject(), s.name, 14.0f, 30.0f, 76.0f, 42.0f),
                                            art.Pick("Images/UI/ButtonStatus", "Images/UI/Button"));
         // Written by the panel (ON in blue, OFF in red), so it is not a localised text.
@@ -183,16 +185,17 @@ UIBase& BuildSetting(tp::GameObject& parent, const ui::ArtBook& art) {
     ui::AddImage(colorRow, plate, tp::Color::White());
     Label(ui::At(colorRow.gameObject(), "Name", 16.0f, 12.0f, width - 32.0f, 26.0f), "His Suit Colour",
           "Setting_Color", ui::style::Body, ui::style::PaperInk, tp::TextAnchor::MiddleLeft);
-    tp::Button& color = ui::AddButton(ui::At(colorRow.gameObject(), "ButtonChangeColor", 12.0f, 44.0f, 260.0f, 44.0f),
-                                      art.Pick("Images/UI/ButtonMenuItem", "Images/UI/Button"));
+    tp::Button& color =
+        ui::AddButton(ui::At(colorRow.gameObject(), "ButtonChangeColor", 12.0f, 44.0f, 260.0f, 44.0f),
+                      art.Pick("Images/UI/ButtonMenuItem", "Images/UI/Button"));
     ui::AddText(ui::At(color.gameObject(), "Label", 8.0f, 0.0f, 244.0f, 40.0f), "Change Suit Colour",
                 ui::style::Body, ui::style::PaperInk, tp::TextAnchor::MiddleCenter);
     color.onClick.AddListener([&view] { view.OnButtonPushed_ChangeColor(); });
     view._Button[3] = &color;
     y += 108.0f;
 
-    tp::Button& privacy = WideButton(list, "ButtonPrivacy", 12.0f, y + 8.0f, 260.0f, "Privacy Policy",
-                                     "Setting_Privacy", art);
+    tp::Button& privacy =
+        WideButton(list, "ButtonPrivacy", 12.0f, y + 8.0f, 260.0f, "Privacy Policy", "Setting_Privacy", art);
     privacy.onClick.AddListener([&view] { view.OnButtonPushed_Privacy(); });
     view._Button[2] = &privacy;
 
@@ -213,8 +216,8 @@ UIBase& BuildPanelChangeColor(tp::GameObject& parent, const ui::ArtBook& art) {
     ui::AddImage(ui::Fill(go, "Frame"), art.Pick("Images/UI/PanelColor", "Images/UI/PanelSmall"),
                  tp::Color::White())
         .raycastTarget = true;
-    ui::Localize(ui::AddText(ui::At(go, "Title", 20.0f, 14.0f, 300.0f, 30.0f), "Choose a Colour", ui::style::Large,
-                             ui::style::Ink, tp::TextAnchor::MiddleCenter),
+    ui::Localize(ui::AddText(ui::At(go, "Title", 20.0f, 14.0f, 300.0f, 30.0f), "Choose a Colour",
+                             ui::style::Large, ui::style::Ink, tp::TextAnchor::MiddleCenter),
                  "ChangeColor_Title");
 
     // The name in its colour over a dark outline, so white and yellow read on the paper too.
@@ -223,10 +226,10 @@ UIBase& BuildPanelChangeColor(tp::GameObject& parent, const ui::ArtBook& art) {
     const float offsets[][2] = {{-1.5f, 0.0f}, {1.5f, 0.0f}, {0.0f, -1.5f}, {0.0f, 1.5f}};
     for (const auto& o : offsets)
         view._ColorTextShadows.push_back(
-            &ui::AddText(ui::At(go, "ColorShadow", nameX + o[0], nameY + o[1], 188.0f, 56.0f), "", ui::style::Large + 4,
-                         ui::style::PaperInk, tp::TextAnchor::MiddleCenter));
-    view._ColorText = &ui::AddText(ui::At(go, "ColorText", nameX, nameY, 188.0f, 56.0f), "", ui::style::Large + 4,
-                                   tp::Color::White(), tp::TextAnchor::MiddleCenter);
+            &ui::AddText(ui::At(go, "ColorShadow", nameX + o[0], nameY + o[1], 188.0f, 56.0f), "",
+                         ui::style::Large + 4, ui::style::PaperInk, tp::TextAnchor::MiddleCenter));
+    view._ColorText = &ui::AddText(ui::At(go, "ColorText", nameX, nameY, 188.0f, 56.0f), "",
+                                   ui::style::Large + 4, tp::Color::White(), tp::TextAnchor::MiddleCenter);
 
     tp::Button& left = ui::AddButton(ui::At(go, "ButtonColorLeft", 18.0f, 60.0f, 56.0f, 56.0f),
                                      art.Pick("Images/UI/ArrowLeft", "Images/UI/Button"));
@@ -272,15 +275,16 @@ UIBase& BuildLanguage(tp::GameObject& parent, const ui::ArtBook& art) {
     float y = 72.0f;
     for (const Choice& c : choices) {
         tp::RectTransform& rect = ui::At(go, c.name, (kPanelWidth - kWide) / 2.0f, y, kWide, 52.0f);
-        tp::Image& face = ui::AddImage(rect, art.Pick("Images/UI/ButtonMenuItem", "Images/UI/Button"),
-                                       tp::Color::White());
+        tp::Image& face =
+            ui::AddImage(rect, art.Pick("Images/UI/ButtonMenuItem", "Images/UI/Button"), tp::Color::White());
         face.raycastTarget = true;
         auto& toggle = rect.gameObject().AddComponent<tp::Toggle>();
         toggle.targetGraphic = &face;
         ui::AddImage(ui::At(rect.gameObject(), "Box", 16.0f, 10.0f, 28.0f, 28.0f),
                      art.Pick("Images/UI/ToggleBox", "Images/UI/Panel"), tp::Color::White());
-        toggle.graphic = &ui::AddImage(ui::At(rect.gameObject(), "Check", 16.0f, 8.0f, 30.0f, 30.0f),
-                                       art.Pick("Images/UI/ToggleCheck", "Images/UI/Panel"), tp::Color::White());
+        toggle.graphic =
+            &ui::AddImage(ui::At(rect.gameObject(), "Check", 16.0f, 8.0f, 30.0f, 30.0f),
+                          art.Pick("Images/UI/ToggleCheck", "Images/UI/Panel"), tp::Color::White());
         Label(ui::At(rect.gameObject(), "Label", 54.0f, 0.0f, kWide - 70.0f, 48.0f), c.text, c.key,
               ui::style::Large, ui::style::PaperInk, tp::TextAnchor::MiddleLeft);
         toggle.SetGroup(&group);
@@ -290,8 +294,9 @@ UIBase& BuildLanguage(tp::GameObject& parent, const ui::ArtBook& art) {
         *c.field = &toggle;
         y += 62.0f;
     }
-    BackButton(go, "ButtonLanguageOK", 218.0f, "Close", "Language_OK", art)
-        .onClick.AddListener([&view] { view.OnButtonPushed_OK(); });
+    BackButton(go, "ButtonLanguageOK", 218.0f, "Close", "Language_OK", art).onClick.AddListener([&view] {
+        view.OnButtonPushed_OK();
+    });
     view.SetAnimator(&PanelAnimator(go));
     return view;
 }
@@ -311,12 +316,14 @@ UIBase& BuildContact(tp::GameObject& parent, const ui::ArtBook& art) {
     const float width = kPanelWidth - 36.0f;
     Label(ui::At(list, "Message", 0.0f, 8.0f, width, 56.0f), "We would love to hear\nwhat you think.",
           "Contact_Message", ui::style::Body, ui::style::PaperInk);
-    WideButton(list, "ButtonSocial", 12.0f, 84.0f, 260.0f, "Message Us on Social Media", "Contact_Social", art)
+    WideButton(list, "ButtonSocial", 12.0f, 84.0f, 260.0f, "Message Us on Social Media", "Contact_Social",
+               art)
         .onClick.AddListener([&view] { view.ButtonOpenTwitter_Pushed(); });
     WideButton(list, "ButtonBlog", 12.0f, 140.0f, 260.0f, "Developer Blog", "Contact_Blog", art)
         .onClick.AddListener([&view] { view.ButtonOpenBlog_Pushed(); });
-    BackButton(go, "ButtonContactBack", 306.0f, "Back", "Contact_Back", art)
-        .onClick.AddListener([&view] { view.ButtonBack_Pushed(); });
+    BackButton(go, "ButtonContactBack", 306.0f, "Back", "Contact_Back", art).onClick.AddListener([&view] {
+        view.ButtonBack_Pushed();
+    });
     view.SetAnimator(&PanelAnimator(go));
     return view;
 }

@@ -35,7 +35,8 @@ protected:
         std::ofstream(file) << script;
         const std::string command = std::string("'") + TP_GAME_BIN +
                                     "' --headless --lang en --seed 3 --data-dir '" + (dir / "D").string() +
-                                    "' --script '" + file.string() + "' >'" + (dir / "out").string() + "' 2>&1";
+                                    "' --script '" + file.string() + "' >'" + (dir / "out").string() +
+                                    "' 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream in(dir / "out");
         log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -43,11 +44,13 @@ protected:
     }
     // The settings panel opened from the main screen, after the visit talk.
     int PlaySettings(const std::string& steps) {
-        return Play("read-talks\nwait-for @ButtonMenuOpen\ntap @ButtonMenuOpen\ntap @ButtonSetting\n" + steps +
-                    "quit\n");
+        return Play("read-talks\nwait-for @ButtonMenuOpen\ntap @ButtonMenuOpen\ntap @ButtonSetting\n" +
+                    steps + "quit\n");
     }
 
-    std::unique_ptr<tp::PrefsStore> Store() const { return tp::PrefsStore::OpenFile(dir / "D" / "prefs.sqlite3"); }
+    std::unique_ptr<tp::PrefsStore> Store() const {
+        return tp::PrefsStore::OpenFile(dir / "D" / "prefs.sqlite3");
+    }
 
     tp::test::TempFolder folder;
     const fs::path dir = folder.path();

@@ -8,9 +8,9 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/MainSceneParam.hpp"
 #include "game/core/SisonCR.hpp"
-#include "game/flow/GameController.hpp"  // upward: his talk ends in the controller's main screen
-#include "game/flow/PlayTalk.hpp"        // upward: a talk that is missing still brings the main screen back
-#include "game/save/DataManager.hpp"     // sideways: the colour is a stored value
+#include "game/flow/GameController.hpp"   // upward: his talk ends in the controller's main screen
+#include "game/flow/PlayTalk.hpp"         // upward: a talk that is missing still brings the main screen back
+#include "game/save/DataManager.hpp"      // sideways: the colour is a stored value
 #include "game/talk/TalkDataManager.hpp"  // sideways: his comment is a talk
 #include "game/views/ChangeColor.hpp"
 #include "game/views/UIManager.hpp"
@@ -27,7 +27,8 @@ SisonColorType Step(SisonColorType color, int by) {
 
 void PanelChangeColorCR::Init(SisonColorType color) {
     if (ToInt(color) < 0 || ToInt(color) >= kColors) {
-        tp::Log::Warning("Colour panel: " + std::to_string(ToInt(color)) + " is no colour; it starts from blue.");
+        tp::Log::Warning("Colour panel: " + std::to_string(ToInt(color)) +
+                         " is no colour; it starts from blue.");
         color = SisonColorType::Blue;
     }
     _nowColor = color;
@@ -50,7 +51,8 @@ void PanelChangeColorCR::Preview() {
     MainSceneParam* param = FindParam();
     if (param == nullptr || param->ChangeColor == nullptr) return;
     ChangeColor& colors = *param->ChangeColor;
-    if (param->Sison != nullptr) colors.ChangeSison(param->Sison->SisonHead, param->Sison->SisonBody, _nowColor);
+    if (param->Sison != nullptr)
+        colors.ChangeSison(param->Sison->SisonHead, param->Sison->SisonBody, _nowColor);
     colors.ChangeTextColor(_ColorText, _nowColor);
     colors.SetText(_ColorText, _nowColor);
     for (tp::Text* shadow : _ColorTextShadows)

@@ -21,7 +21,8 @@ void PanelLanguageCR::OnEnable() {
         return;
     }
     const tp::Device* device = scene().Services().device;
-    data.set_Language(SetToggleStatus(device != nullptr ? device->systemLanguage : tp::SystemLanguage::English));
+    data.set_Language(
+        SetToggleStatus(device != nullptr ? device->systemLanguage : tp::SystemLanguage::English));
 }
 
 int PanelLanguageCR::SetToggleStatus(int language) {

@@ -55,7 +55,8 @@ void PanelMenuCR::OnButtonPushed_Language() {
     ui->HideAllUI();
     if (UIBase* language = ui->ShowUI(UIType::Language))
         language->set_FinishedAction([&scene = scene()] {
-            if (GameController* controller = GameController::Instance(scene)) controller->PanelLanguageClosed();
+            if (GameController* controller = GameController::Instance(scene))
+                controller->PanelLanguageClosed();
         });
 }
 

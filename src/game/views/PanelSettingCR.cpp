@@ -5,9 +5,9 @@
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/MainSceneParam.hpp"
-#include "game/flow/GameController.hpp"      // upward: the recovery rate and the main screen are the controller's
-#include "game/localize/TextLoader.hpp"      // sideways: the labels come from the string table
-#include "game/save/DataManager.hpp"         // sideways: the settings are stored values
+#include "game/flow/GameController.hpp"  // upward: the recovery rate and the main screen are the controller's
+#include "game/localize/TextLoader.hpp"  // sideways: the labels come from the string table
+#include "game/save/DataManager.hpp"     // sideways: the settings are stored values
 #include "game/views/PanelChangeColorCR.hpp"
 #include "game/views/UIManager.hpp"
 #include "game/views/WebLinks.hpp"
