@@ -432,8 +432,8 @@ def panel_color():
 def menus():
     """The menu and its panels: frames, the wide entries, the ON/OFF switch, arrows and toggle marks."""
     # one sheet per panel height, so the plaque and the frame are never stretched
-    for name, h, seed in (("PanelMenu", 472, 13), ("PanelSetting", 500, 17), ("PanelLanguage", 300, 19),
-                          ("PanelContact", 380, 29)):
+    for name, h, seed in (("PanelMenu", 472, 13), ("PanelSetting", 540, 17), ("PanelLanguage", 300, 19),
+                          ("PanelContact", 340, 29)):
         out(f"UI/{name}.svg", panel_menu(320, h, seed))
     out("UI/PanelColor.svg", panel_color())
     # a wide entry: a paper face in a brass rim, so dark words read on it

@@ -133,7 +133,7 @@ UIBase& BuildMenu(tp::GameObject& parent, const ui::ArtBook& art) {
 }
 
 UIBase& BuildSetting(tp::GameObject& parent, const ui::ArtBook& art) {
-    tp::RectTransform& root = Panel(parent, "Setting", "PanelSetting", 500.0f, art);
+    tp::RectTransform& root = Panel(parent, "Setting", "PanelSetting", 540.0f, art);
     tp::GameObject& go = root.gameObject();
     auto& view = go.AddComponent<PanelSettingCR>();
     view.UIType = UIType::Setting;
@@ -141,7 +141,8 @@ UIBase& BuildSetting(tp::GameObject& parent, const ui::ArtBook& art) {
     Title(go, "Settings", "Setting_Title");
 
     tp::RectTransform* content = nullptr;
-    view.ScrollRect = &Scrolling(go, 66.0f, 348.0f, 384.0f, content);
+    // A little taller than the viewport: everything shows, and the list still gives under a finger.
+    view.ScrollRect = &Scrolling(go, 66.0f, 388.0f, 396.0f, content);
     tp::GameObject& list = content->gameObject();
     const float width = kPanelWidth - 36.0f;
     const std::string plate = art.Pick("Images/UI/PanelSmall", "Images/UI/Panel");
@@ -199,7 +200,7 @@ UIBase& BuildSetting(tp::GameObject& parent, const ui::ArtBook& art) {
     privacy.onClick.AddListener([&view] { view.OnButtonPushed_Privacy(); });
     view._Button[2] = &privacy;
 
-    tp::Button& back = BackButton(go, "ButtonSettingBack", 426.0f, "Back", "Setting_Back", art);
+    tp::Button& back = BackButton(go, "ButtonSettingBack", 466.0f, "Back", "Setting_Back", art);
     back.onClick.AddListener([&view] { view.OnButtonPushed_Back(); });
     view._Button[4] = &back;
     view.SetAnimator(&PanelAnimator(go));
@@ -302,7 +303,7 @@ UIBase& BuildLanguage(tp::GameObject& parent, const ui::ArtBook& art) {
 }
 
 UIBase& BuildContact(tp::GameObject& parent, const ui::ArtBook& art) {
-    tp::RectTransform& root = Panel(parent, "Contact", "PanelContact", 380.0f, art);
+    tp::RectTransform& root = Panel(parent, "Contact", "PanelContact", 340.0f, art);
     tp::GameObject& go = root.gameObject();
     auto& view = go.AddComponent<PanelContactCR>();
     view.UIType = UIType::Contact;
@@ -310,18 +311,18 @@ UIBase& BuildContact(tp::GameObject& parent, const ui::ArtBook& art) {
     Title(go, "Contact", "Contact_Title");
 
     tp::RectTransform* content = nullptr;
-    view.ScrollRect = &Scrolling(go, 64.0f, 236.0f, 236.0f, content);
+    view.ScrollRect = &Scrolling(go, 64.0f, 188.0f, 188.0f, content);
     view.Content = &content->gameObject();
     tp::GameObject& list = content->gameObject();
     const float width = kPanelWidth - 36.0f;
     Label(ui::At(list, "Message", 0.0f, 8.0f, width, 56.0f), "We would love to hear\nwhat you think.",
           "Contact_Message", ui::style::Body, ui::style::PaperInk);
-    WideButton(list, "ButtonSocial", 12.0f, 84.0f, 260.0f, "Message Us on Social Media", "Contact_Social",
+    WideButton(list, "ButtonSocial", 12.0f, 78.0f, 260.0f, "Contact Us on Social Media", "Contact_Social",
                art)
         .onClick.AddListener([&view] { view.ButtonOpenTwitter_Pushed(); });
-    WideButton(list, "ButtonBlog", 12.0f, 140.0f, 260.0f, "Developer Blog", "Contact_Blog", art)
+    WideButton(list, "ButtonBlog", 12.0f, 134.0f, 260.0f, "Developer Blog", "Contact_Blog", art)
         .onClick.AddListener([&view] { view.ButtonOpenBlog_Pushed(); });
-    BackButton(go, "ButtonContactBack", 306.0f, "Back", "Contact_Back", art).onClick.AddListener([&view] {
+    BackButton(go, "ButtonContactBack", 264.0f, "Back", "Contact_Back", art).onClick.AddListener([&view] {
         view.ButtonBack_Pushed();
     });
     view.SetAnimator(&PanelAnimator(go));

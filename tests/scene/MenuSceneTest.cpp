@@ -13,8 +13,8 @@
 #include "engine/sys/Log.hpp"
 #include "engine/sys/Random.hpp"
 #include "engine/sys/SystemLanguage.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -169,7 +169,8 @@ TEST(MenuPanels, TheSettingsAndTheContactPanelAlwaysOpenAtTheirTop) {
     tp::ScrollRect& settings = *m.Settings().ScrollRect;
     settings.SetVerticalNormalizedPosition(0.0f);  // scrolled to the privacy link
     m.Tap("ButtonPrivacy");
-    EXPECT_EQ(m.run.session->OwnLinks().Opened(), std::vector<std::string>{std::string(WebLinks::PrivacyPolicyLink)});
+    EXPECT_EQ(m.run.session->OwnLinks().Opened(),
+              std::vector<std::string>{std::string(WebLinks::PrivacyPolicyLink)});
     m.Tap("ButtonSettingBack");
     m.Tap("ButtonMenuOpen");
     m.Tap("ButtonSetting");

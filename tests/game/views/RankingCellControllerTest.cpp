@@ -27,7 +27,8 @@ struct Row {
         cell._TextRank = &rank;
         cell._TextScore = &score;
         cell._TextMsg = &msg;
-        for (size_t i = 0; i < ChangeColor::kColorCount; ++i) colors._ImagesHead[i] = "Head" + std::to_string(i);
+        for (size_t i = 0; i < ChangeColor::kColorCount; ++i)
+            colors._ImagesHead[i] = "Head" + std::to_string(i);
     }
 };
 
