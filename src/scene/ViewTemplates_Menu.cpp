@@ -23,15 +23,22 @@ namespace {
 constexpr float kPanelWidth = 320.0f;
 constexpr float kWide = 260.0f;  // the menu's entries and the panels' wide buttons
 
-// The panel itself: its framed sheet (drawn at the panel's size) takes the pointer,
-// so nothing under it is tapped through it.
-tp::RectTransform& Panel(tp::GameObject& parent, const char* name, const char* sheet, float height,
-                         const ui::ArtBook& art) {
-    tp::RectTransform& root = ui::Centred(parent, name, {0.5f, 0.5f}, {kPanelWidth, height});
-    ui::AddImage(ui::Fill(root.gameObject(), "Frame"),
-                 art.Pick(std::string("Images/UI/") + sheet, "Images/UI/PanelLarge"), tp::Color::White())
+// A panel: a dimmed backdrop over the whole screen that takes every stray tap, and
+// on it the framed sheet (drawn at the panel's size) that holds the panel's parts.
+struct PanelParts {
+    tp::GameObject* root;   // the view's object: the backdrop
+    tp::GameObject* sheet;  // where the parts go
+};
+
+PanelParts Panel(tp::GameObject& parent, const char* name, const char* sheet, float height,
+                 const ui::ArtBook& art) {
+    tp::RectTransform& root = ui::Fill(parent, name, -40.0f);  // past the safe area's edges
+    ui::AddImage(root, "", tp::Color{0.04f, 0.05f, 0.07f, 0.45f}).raycastTarget = true;
+    tp::RectTransform& frame = ui::Centred(root.gameObject(), "Sheet", {0.5f, 0.5f}, {kPanelWidth, height});
+    ui::AddImage(frame, art.Pick(std::string("Images/UI/") + sheet, "Images/UI/PanelLarge"),
+                 tp::Color::White())
         .raycastTarget = true;
-    return root;
+    return {&root.gameObject(), &frame.gameObject()};
 }
 
 // The title in the plaque along the panel's top.
@@ -97,9 +104,9 @@ tp::Animator& PanelAnimator(tp::GameObject& go) {
 }  // namespace
 
 UIBase& BuildMenu(tp::GameObject& parent, const ui::ArtBook& art) {
-    tp::RectTransform& root = Panel(parent, "Menu", "PanelMenu", 472.0f, art);
-    tp::GameObject& go = root.gameObject();
-    auto& view = go.AddComponent<PanelMenuCR>();
+    const PanelParts panel = Panel(parent, "Menu", "PanelMenu", 472.0f, art);
+    tp::GameObject& go = *panel.sheet;
+    auto& view = panel.root->AddComponent<PanelMenuCR>();
     view.UIType = UIType::Menu;
     view.SafeArea = true;
     Title(go, "Menu", "Menu_Title");
@@ -128,14 +135,14 @@ UIBase& BuildMenu(tp::GameObject& parent, const ui::ArtBook& art) {
     BackButton(go, "ButtonMenuClose", 394.0f, "Close", "Menu_Close", art).onClick.AddListener([&view] {
         view.OnButtonPushed_Close();
     });
-    view.SetAnimator(&PanelAnimator(go));
+    view.SetAnimator(&PanelAnimator(*panel.root));
     return view;
 }
 
 UIBase& BuildSetting(tp::GameObject& parent, const ui::ArtBook& art) {
-    tp::RectTransform& root = Panel(parent, "Setting", "PanelSetting", 540.0f, art);
-    tp::GameObject& go = root.gameObject();
-    auto& view = go.AddComponent<PanelSettingCR>();
+    const PanelParts panel = Panel(parent, "Setting", "PanelSetting", 540.0f, art);
+    tp::GameObject& go = *panel.sheet;
+    auto& view = panel.root->AddComponent<PanelSettingCR>();
     view.UIType = UIType::Setting;
     view.SafeArea = true;
     Title(go, "Settings", "Setting_Title");
@@ -203,7 +210,7 @@ UIBase& BuildSetting(tp::GameObject& parent, const ui::ArtBook& art) {
     tp::Button& back = BackButton(go, "ButtonSettingBack", 466.0f, "Back", "Setting_Back", art);
     back.onClick.AddListener([&view] { view.OnButtonPushed_Back(); });
     view._Button[4] = &back;
-    view.SetAnimator(&PanelAnimator(go));
+    view.SetAnimator(&PanelAnimator(*panel.root));
     return view;
 }
 
@@ -255,9 +262,9 @@ UIBase& BuildPanelChangeColor(tp::GameObject& parent, const ui::ArtBook& art) {
 }
 
 UIBase& BuildLanguage(tp::GameObject& parent, const ui::ArtBook& art) {
-    tp::RectTransform& root = Panel(parent, "Language", "PanelLanguage", 300.0f, art);
-    tp::GameObject& go = root.gameObject();
-    auto& view = go.AddComponent<PanelLanguageCR>();
+    const PanelParts panel = Panel(parent, "Language", "PanelLanguage", 300.0f, art);
+    tp::GameObject& go = *panel.sheet;
+    auto& view = panel.root->AddComponent<PanelLanguageCR>();
     view.UIType = UIType::Language;
     view.SafeArea = true;
     Title(go, "Language", "Language_Title");
@@ -298,14 +305,14 @@ UIBase& BuildLanguage(tp::GameObject& parent, const ui::ArtBook& art) {
     BackButton(go, "ButtonLanguageOK", 218.0f, "Close", "Language_OK", art).onClick.AddListener([&view] {
         view.OnButtonPushed_OK();
     });
-    view.SetAnimator(&PanelAnimator(go));
+    view.SetAnimator(&PanelAnimator(*panel.root));
     return view;
 }
 
 UIBase& BuildContact(tp::GameObject& parent, const ui::ArtBook& art) {
-    tp::RectTransform& root = Panel(parent, "Contact", "PanelContact", 340.0f, art);
-    tp::GameObject& go = root.gameObject();
-    auto& view = go.AddComponent<PanelContactCR>();
+    const PanelParts panel = Panel(parent, "Contact", "PanelContact", 340.0f, art);
+    tp::GameObject& go = *panel.sheet;
+    auto& view = panel.root->AddComponent<PanelContactCR>();
     view.UIType = UIType::Contact;
     view.SafeArea = true;
     Title(go, "Contact", "Contact_Title");
@@ -325,6 +332,6 @@ UIBase& BuildContact(tp::GameObject& parent, const ui::ArtBook& art) {
     BackButton(go, "ButtonContactBack", 264.0f, "Back", "Contact_Back", art).onClick.AddListener([&view] {
         view.ButtonBack_Pushed();
     });
-    view.SetAnimator(&PanelAnimator(go));
+    view.SetAnimator(&PanelAnimator(*panel.root));
     return view;
 }

@@ -89,13 +89,14 @@ TEST_P(MenuLabelFit, EveryLabelFitsItsField) {
     tp::GameObject& setting = views[1]->gameObject();
     for (const char* name : {"ButtonADOff", "ButtonInfinity"}) {
         tp::Text* status = setting.scene().Find(name)->GetComponentInChildren<tp::Text>(true);
-        for (const char* key : {"ON", "OFF"}) ExpectFits(*status, strings.GetString(key), scale, table + " " + key);
+        for (const char* key : {"ON", "OFF"})
+            ExpectFits(*status, strings.GetString(key), scale, table + " " + key);
     }
     ExpectFits(*setting.scene().Find("ButtonChangeColor")->GetComponentInChildren<tp::Text>(true),
                strings.GetString("ChangeColor"), scale, table + " ChangeColor");
     tp::Text* colorName = views[2]->gameObject().scene().Find("ColorText")->GetComponent<tp::Text>();
-    for (const char* key : {"blue", "yellow", "red", "black", "white", "gray", "brown", "mosgreen", "green", "orange",
-                            "magenta", "purple"})
+    for (const char* key : {"blue", "yellow", "red", "black", "white", "gray", "brown", "mosgreen", "green",
+                            "orange", "magenta", "purple"})
         ExpectFits(*colorName, strings.GetString(key), scale, table + " " + key);
 }
 
