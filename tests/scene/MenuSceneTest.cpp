@@ -398,6 +398,12 @@ TEST(BackKey, EscapeClosesThePanelOnTopWithItsSound) {
     EXPECT_FALSE(m.run.UI().IsExistActive(UIType::Menu));
     EXPECT_EQ(m.ButtonSounds(), 2);
 
+    m.Tap("I_Water");
+    m.run.mixer.ClearEvents();
+    m.Escape();  // the item detail goes with its own back sound
+    EXPECT_FALSE(m.run.UI().IsExistActive(UIType::ItemDetail));
+    EXPECT_EQ(m.run.mixer.CountPlays("Sounds/Text"), 1);
+
     m.Tap("ButtonMenuOpen");
     m.Tap("ButtonSetting");
     m.Escape();  // as the settings' back: the main screen returns
