@@ -405,6 +405,61 @@ def noise():
     return svg(w, h, b)
 
 
+def panel_menu(w, h, seed):
+    """A brass-framed sheet with a dark plaque across its top for the panel's title."""
+    b, defs = brass_plate(w, h, 16, frame=10, seed=seed)
+    defs.append(lin("plaque", 0, 14, 0, 54, [(0, mix(TEAL_D, GREY_D, 0.3)), (1, TEAL_DD)]))
+    b.append(R(18, 14, w - 36, 40, fill="url(#plaque)", sw=2.2, rx=9))
+    b.append(P(f"M28 18.5 L{w - 28} 18.5", stroke="#ffffff", sw=1.4, stroke_opacity=0.2))
+    b += rivet(28, 34, 2.4) + rivet(w - 28, 34, 2.4)
+    # a ruled line under the plaque, as on the item card
+    b.append(P(f"M34 62 L{w - 34} 62", stroke=BRASS_D, sw=1.2, stroke_opacity=0.45))
+    return svg(w, h, b, defs)
+
+
+def panel_color():
+    """The colour panel along the bottom: a wider, lower sheet with the same title plaque."""
+    w, h = 340, 212
+    b, defs = brass_plate(w, h, 16, frame=9, seed=5)
+    defs.append(lin("plaque", 0, 12, 0, 46, [(0, mix(TEAL_D, GREY_D, 0.3)), (1, TEAL_DD)]))
+    b.append(R(60, 12, w - 120, 34, fill="url(#plaque)", sw=2.2, rx=8))
+    # the window the colour's name sits in, between the arrows
+    b.append(R(80, 60, 180, 56, fill=PAPER_L, sw=1.8, rx=10))
+    b.append(P("M90 64 L250 64", stroke=OL, sw=2, stroke_opacity=0.08))
+    return svg(w, h, b, defs)
+
+
+def menus():
+    """The menu and its panels: frames, the wide entries, the ON/OFF switch, arrows and toggle marks."""
+    # one sheet per panel height, so the plaque and the frame are never stretched
+    for name, h, seed in (("PanelMenu", 472, 13), ("PanelSetting", 540, 17), ("PanelLanguage", 300, 19),
+                          ("PanelContact", 340, 29)):
+        out(f"UI/{name}.svg", panel_menu(320, h, seed))
+    out("UI/PanelColor.svg", panel_color())
+    # a wide entry: a paper face in a brass rim, so dark words read on it
+    b, defs = pressable(260, 44, 12, PAPER_L, PAPER_D, BRASS_D, rim=BRASS_L)
+    b.insert(1, R(2, 2, 256, 39, fill=BRASS, stroke=None, rx=12))
+    b.append(P("M244 17 L250 21.5 L244 26", stroke=BRASS_D, sw=2.4, stroke_opacity=0.7))
+    out("UI/ButtonMenuItem.svg", svg(260, 44, b, defs))
+    # the ON/OFF switch: a light face for the blue and red words
+    b, defs = pressable(76, 42, 10, "#fffaf0", PAPER, GREY_D, rim=GREY_L)
+    out("UI/ButtonStatus.svg", svg(76, 42, b, defs))
+    # the back button of the panels: dark teal with a small return arrow at the left
+    b, defs = pressable(140, 52, 16, mix(TEAL_D, GREY, 0.35), TEAL_DD, mix(TEAL_DD, OL, 0.5), rim=TEAL_L)
+    out("UI/ButtonBack.svg", svg(140, 52, b, defs))
+    teal = (mix(TEAL, TEAL_L, 0.2), TEAL_D, TEAL_DD)
+    out("UI/ArrowLeft.svg", round_button(56, *teal, [PG([(33, 16), (19, 27), (33, 38)], fill=CREAM, sw=2.2)]))
+    out("UI/ArrowRight.svg", round_button(56, *teal, [PG([(23, 16), (37, 27), (23, 38)], fill=CREAM, sw=2.2)]))
+    out("UI/ToggleBox.svg", svg(28, 28, [
+        R(2, 3, 24, 24, fill=OL, stroke=None, rx=5, fill_opacity=0.25),
+        R(2, 2, 24, 23, fill="#fffaf0", sw=2.2, rx=5),
+        P("M6 6.5 L22 6.5", stroke=OL, sw=1.6, stroke_opacity=0.12)]))
+    out("UI/ToggleCheck.svg", svg(30, 30, [
+        P("M6 15 L12.5 22 L25 6", stroke=OL, sw=6.5),
+        P("M6 15 L12.5 22 L25 6", stroke=MOSS_L, sw=3.6)]))
+
+
 def generate():
     first_pieces()
     kit()
+    menus()

@@ -60,6 +60,7 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
     sessionOptions.renderDevice = &backend->Device();
     sessionOptions.audio = &backend->Audio();
     sessionOptions.clock = &clock;
+    sessionOptions.links = &backend->Links();
     std::unique_ptr<GameSession> session = CreateGameSession(sessionOptions);
 
     std::signal(SIGINT, OnSignal);

@@ -6,10 +6,24 @@
 #include "backend/SdlHandles.hpp"
 #include "backend/SdlMixer.hpp"
 #include "engine/resources/Resources.hpp"
+#include "engine/sys/LinkOpener.hpp"
 #include "engine/sys/Log.hpp"
 
 namespace tp {
 namespace {
+
+// The system browser, through SDL.
+class SdlLinkOpener final : public LinkOpener {
+public:
+    bool Open(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) == 0) {
+            Log::Info("Link opened: " + url);
+            return true;
+        }
+        Log::Warning("Link not opened (" + std::string(SDL_GetError()) + "): " + url);
+        return false;
+    }
+};
 
 // Keeps SDL's core alive for one backend; subsystems are counted by SDL itself.
 class SdlCore {
@@ -56,6 +70,7 @@ public:
     explicit HeadlessBackend(std::unique_ptr<SdlRenderDevice> device) : _device(std::move(device)) {}
     SdlRenderDevice& Device() override { return *_device; }
     AudioMixer& Audio() override { return _mixer; }
+    LinkOpener& Links() override { return _links; }
     bool IsHeadless() const override { return true; }
     WindowEvents PumpEvents(InputSnapshot& input) override {
         input.BeginFrame();
@@ -66,6 +81,7 @@ private:
     SdlCore _core{0};
     std::unique_ptr<SdlRenderDevice> _device;
     SilentMixer _mixer;
+    LogLinkOpener _links;
 };
 
 class WindowBackend final : public Backend {
@@ -80,6 +96,7 @@ public:
     bool Open(const BackendOptions& options);
     SdlRenderDevice& Device() override { return *_device; }
     AudioMixer& Audio() override { return *_mixer; }
+    LinkOpener& Links() override { return _links; }
     bool IsHeadless() const override { return false; }
     WindowEvents PumpEvents(InputSnapshot& input) override;
 
@@ -92,6 +109,7 @@ private:
     std::unique_ptr<SdlRenderDevice> _device;
     std::unique_ptr<AudioMixer> _mixer;
     PointerInput _pointer;
+    SdlLinkOpener _links;
 };
 
 bool WindowBackend::Open(const BackendOptions& options) {

@@ -11,6 +11,8 @@
 
 namespace tp {
 
+class LinkOpener;
+
 inline constexpr Vec2 kDefaultWindowSize{450.0f, 800.0f};
 
 struct BackendOptions {
@@ -38,6 +40,8 @@ public:
 
     virtual SdlRenderDevice& Device() = 0;
     virtual AudioMixer& Audio() = 0;
+    // The system browser in the window; the log in headless runs.
+    virtual LinkOpener& Links() = 0;
     virtual bool IsHeadless() const = 0;
     // Starts the frame's input (InputSnapshot::BeginFrame) and reads the window's
     // pending events into it. F11 toggles full screen here.

@@ -13,6 +13,7 @@ namespace tp {
 class RenderDevice;
 class AudioMixer;
 class LocalClock;
+class LinkOpener;
 }  // namespace tp
 
 // How the app starts a game.
@@ -24,6 +25,7 @@ struct SessionOptions {
     tp::RenderDevice* renderDevice = nullptr;  // outlives the session
     tp::AudioMixer* audio = nullptr;           // outlives the session
     tp::LocalClock* clock = nullptr;           // outlives the session
+    tp::LinkOpener* links = nullptr;           // outlives the session; the log's when null
 };
 
 // How the talk on screen stands, for a script that reads talks through.

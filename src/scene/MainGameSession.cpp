@@ -51,6 +51,7 @@ MainGameSession::MainGameSession(const SessionOptions& options, SessionOverrides
     services.audio = options.audio != nullptr ? options.audio : &_ownMixer;
     services.resources = &_resources;
     services.device = &_deviceFacts;
+    services.links = options.links != nullptr ? options.links : &_ownLinks;
     _scene = std::make_unique<tp::Scene>(services);
 
     MainSceneConfig config;

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/resources/SpriteLibrary.hpp"
 #include "engine/sys/Device.hpp"
+#include "engine/sys/LinkOpener.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Random.hpp"
 #include "scene/GameSession.hpp"
@@ -46,6 +47,8 @@ public:
     tp::Scene& Scene() { return *_scene; }
     const MainSceneObjects& Objects() const { return _objects; }
     tp::PrefsStore& Prefs() { return *_store; }
+    // The links opened in a session the app gave no opener (tests).
+    const tp::LogLinkOpener& OwnLinks() const { return _ownLinks; }
     // The list of the last frame run (what Draw hands out).
     const tp::DrawList& LastList() const { return _pending; }
 
@@ -58,6 +61,7 @@ private:
     std::unique_ptr<tp::Random> _random;
     tp::SystemClock _ownClock;
     tp::SilentMixer _ownMixer;
+    tp::LogLinkOpener _ownLinks;
     tp::Device _deviceFacts;
     std::unique_ptr<tp::SpriteLibrary> _sprites;
     tp::TextMetrics* _metrics;

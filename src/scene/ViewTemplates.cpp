@@ -21,5 +21,10 @@ std::vector<ViewTemplate> CreateViewTemplates(const ui::ArtBook& art) {
         make(UIType::TextError, &BuildTextError),
         make(UIType::MenuOpen, &BuildMenuOpen),
         make(UIType::ButtonReward, &BuildButtonReward),
+        make(UIType::Menu, &BuildMenu),
+        make(UIType::Setting, &BuildSetting),
+        make(UIType::ChangeColor, &BuildPanelChangeColor),
+        make(UIType::Language, &BuildLanguage),
+        make(UIType::Contact, &BuildContact),
     };
 }

@@ -28,6 +28,12 @@ UIBase& BuildTextTransport(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildTextError(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildMenuOpen(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildButtonReward(tp::GameObject& parent, const ui::ArtBook& art);
+// The menu and the panels behind it (ViewTemplates_Menu.cpp).
+UIBase& BuildMenu(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildSetting(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildPanelChangeColor(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildLanguage(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildContact(tp::GameObject& parent, const ui::ArtBook& art);
 
 // Every template above, for UIManager.Prefabs.
 std::vector<ViewTemplate> CreateViewTemplates(const ui::ArtBook& art);

@@ -170,6 +170,7 @@ UIBase& BuildItemDetail(tp::GameObject& parent, const ui::ArtBook& art) {
     ui::Localize(ui::AddText(ui::Fill(back.gameObject(), "Label", 0.0f), "Back", ui::style::Body + 1,
                              ui::style::Ink, tp::TextAnchor::MiddleCenter),
                  "ItemDetail_Back");
+    back.answersBackKey = true;
     back.onClick.AddListener([&view] { view.backButtonPushed(); });
     tp::Button& send = ui::AddButton(ui::AtRight(go, "ButtonSend", 22.0f, 392.0f, 150.0f, 52.0f),
                                      art.Pick("Images/UI/ButtonPrimary", "Images/UI/Button"));

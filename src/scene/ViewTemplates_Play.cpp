@@ -185,7 +185,10 @@ UIBase& BuildMenuOpen(tp::GameObject& parent, const ui::ArtBook& art) {
     button.onClick.AddListener([&view] { view.OnButtonPushed(); });
     tp::ViewAnimationDef def;
     def.hiddenScale = 0.6f;
-    view.SetAnimator(&tp::CreateViewAnimator(go, def));
+    // The game sets the endless look and the nudge; the button's picture stays the same for both.
+    auto controller = tp::CreateShowController(def);
+    controller->AddBool("Endless").AddTrigger("ApealTrigger");
+    view.SetAnimator(&tp::CreateViewAnimator(go, controller));
     return view;
 }
 

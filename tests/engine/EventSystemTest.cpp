@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,58 @@ TEST(Toggle, InAGroupOnlyOneIsOn) {
     ui.scene.DestroyImmediate(ui.toggles[1]->gameObject());
     ui.toggles[0]->SetIsOn(true);
     EXPECT_EQ(ui.group->ActiveToggles(), (std::vector<Toggle*>{ui.toggles[0]}));
+}
+
+}  // namespace
+}  // namespace tp
+
+namespace tp {
+namespace {
+
+// The back key presses the last drawn marked button that takes taps, and nothing else.
+TEST(EventSystem, TheBackKeyPressesTheTopmostBackButtonThatTakesTaps) {
+    testing::PointerScene ui;
+    int under = 0, over = 0, unmarked = 0;
+    GameObject& lower = ui.Element("Lower", {300, 300}).gameObject();
+    ui.AddButton(lower, "BackUnder", {60, 40}, {0, -100}, under).answersBackKey = true;
+    GameObject& upper = ui.Element("Upper", {300, 300}).gameObject();
+    Button& top = ui.AddButton(upper, "BackOver", {60, 40}, {0, 100}, over);
+    top.answersBackKey = true;
+    ui.AddButton(upper, "Plain", {60, 40}, {0, 0}, unmarked);  // drawn last, but not a back button
+    InputSnapshot escape;
+    escape.escapePressed = true;
+
+    ui.Frame(escape);
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 0);
+    EXPECT_EQ(unmarked, 0);
+
+    struct Case {
+        const char* name;
+        std::function<void()> set, undo;
+    };
+    auto& group = upper.AddComponent<CanvasGroup>();
+    const Case cases[] = {
+        {"not interactable", [&] { top.interactable = false; }, [&] { top.interactable = true; }},
+        {"inactive", [&] { top.gameObject().SetActive(false); }, [&] { top.gameObject().SetActive(true); }},
+        {"under a group that lets the pointer through", [&] { group.blocksRaycasts = false; },
+         [&] { group.blocksRaycasts = true; }},
+        {"under an invisible group", [&] { group.alpha = 0.0f; }, [&] { group.alpha = 1.0f; }},
+    };
+    for (const Case& c : cases) {
+        over = under = 0;
+        c.set();
+        ui.Frame(escape);
+        EXPECT_EQ(over, 0) << c.name;
+        EXPECT_EQ(under, 1) << c.name;  // the one below answers instead
+        c.undo();
+    }
+
+    lower.SetActive(false);
+    upper.SetActive(false);
+    over = under = 0;
+    ui.Frame(escape);  // no back button anywhere: nothing
+    EXPECT_EQ(over + under + unmarked, 0);
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ TEST(Views, TheButtonsSoundAndAct) {
         bool hides;
     };
     const Case cases[] = {
-        {UIType::MenuOpen, {36.0f, 132.0f}, "Sounds/Button", "Menu: not yet built.", false},
+        {UIType::MenuOpen, {36.0f, 132.0f}, "Sounds/Button", "", false},
         {UIType::ButtonReward, {42.0f, 198.0f}, "Sounds/Button", "", true},
         // The card's top left is at (20, 70); back at (22, 392) on it.
         {UIType::ItemDetail, {102.0f, 488.0f}, "Sounds/Text", "", true},

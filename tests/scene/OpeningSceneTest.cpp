@@ -264,7 +264,7 @@ TEST(Visit, AColourOutsideTheTableKeepsHimBlue) {
     run.Start();
     run.Frame();
     EXPECT_EQ(run.session->Objects().sison->SisonHead->sprite, "Images/Sison/Head_Blue");
-    EXPECT_TRUE(log.Contains("no colour 40"));
+    EXPECT_TRUE(log.Contains("suit colour 40 is no colour"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ class Random;
 class AudioMixer;
 class Resources;
 struct Device;
+class LinkOpener;
 
 // What the scene reaches outside itself. Owned by the app (or the test); every
 // pointer outlives the scene.
@@ -27,6 +28,7 @@ struct SceneServices {
     AudioMixer* audio = nullptr;
     Resources* resources = nullptr;
     const Device* device = nullptr;
+    LinkOpener* links = nullptr;  // web links; none: links are refused with a log line
 };
 
 // The one scene of the game: a tree of objects, the frame clock, the frame's

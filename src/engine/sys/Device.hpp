@@ -8,6 +8,8 @@ namespace tp {
 struct Device {
     // The platform's language number (see SystemLanguage).
     int systemLanguage = SystemLanguage::English;
+    // Running on iOS (the store of the maker's other games differs).
+    bool ios = false;
 };
 
 // Reads LANGUAGE / LC_ALL / LC_MESSAGES / LANG and maps the language to the platform's number.

@@ -2,9 +2,13 @@
 
 namespace tp {
 
-void Button::OnPointerClick(PointerEventData&) {
+void Button::Click() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData&) {
+    Click();
 }
 
 }  // namespace tp

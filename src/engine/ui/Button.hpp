@@ -10,7 +10,12 @@ namespace tp {
 class Button : public Selectable, public IPointerClickHandler {
 public:
     Signal<> onClick;
+    // The back key (Escape, a phone's back key) clicks this button when it is the
+    // topmost such button that takes taps (see EventSystem).
+    bool answersBackKey = false;
 
+    // A click as the pointer makes it: nothing while inactive or not interactable.
+    void Click();
     void OnPointerClick(PointerEventData& data) override;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
@@ -67,7 +68,26 @@ struct HitWalk {
     }
 };
 
+// The last drawn button marked for the back key that takes taps.
+void FindBackKey(GameObject& object, Button*& found) {
+    const UiParts parts = GetUiParts(object);
+    if (parts.group != nullptr && (!parts.group->blocksRaycasts || parts.group->alpha <= 0.0f)) return;
+    if (Button* button = object.GetComponent<Button>(); button != nullptr && button->answersBackKey &&
+                                                        button->IsActiveAndEnabled() &&
+                                                        button->IsInteractable())
+        found = button;
+    for (const auto& child : object.children())
+        if (child->activeSelf() && !child->IsDestroyPending()) FindBackKey(*child, found);
+}
+
 }  // namespace
+
+Button* FindBackKeyButton(const Scene& scene) {
+    Button* found = nullptr;
+    for (Canvas* canvas : CanvasesInDrawOrder(scene))
+        if (canvas->gameObject().activeInHierarchy()) FindBackKey(canvas->gameObject(), found);
+    return found;
+}
 
 GameObject* EventSystem::RaycastAt(Vec2 screen) const {
     return RaycastUi(scene(), screen);
@@ -119,6 +139,9 @@ void EventSystem::Process(const InputSnapshot& input) {
     }
     if (_pressing) Drag();
     if (up && _pressing) Release(position, canceled);
+
+    if (input.escapePressed)
+        if (Button* back = FindBackKeyButton(scene())) back->Click();
 
     _data.scrollDelta = input.scrollDelta;
     if (input.scrollDelta.x != 0.0f || input.scrollDelta.y != 0.0f) {

@@ -14,6 +14,12 @@ struct InputSnapshot;
 // origin bottom left), or nullptr: what a press there would reach first.
 GameObject* RaycastUi(const Scene& scene, Vec2 screen);
 
+class Button;
+// The button the back key clicks: the last drawn one marked answersBackKey that
+// takes taps now (active, interactable, under no group that lets the pointer
+// through or is invisible); nullptr when there is none.
+Button* FindBackKeyButton(const Scene& scene);
+
 // The pointer pass of the frame: reads the frame's input and delivers press, drag,
 // release and click to the UI, before the game's per-frame steps run.
 //
@@ -24,7 +30,8 @@ GameObject* RaycastUi(const Scene& scene, Vec2 screen);
 // drag handler above the press (a scroll view) takes over and the press ends
 // without a click. Frames whose press or release came from a key (keyTap) are not
 // pointer presses and are ignored here. The mouse wheel goes to the first scroll
-// handler above what is under the pointer.
+// handler above what is under the pointer. The back key (escapePressed) clicks the
+// FindBackKeyButton button, so a panel closes as its back button would.
 class EventSystem : public Component {
 public:
     float dragThreshold = 10.0f;  // pixels

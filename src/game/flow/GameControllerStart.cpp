@@ -6,6 +6,7 @@
 #include "engine/object/Scene.hpp"
 #include "engine/sys/Device.hpp"
 #include "engine/sys/Log.hpp"
+#include "engine/sys/SystemLanguage.hpp"
 #include "game/core/BGMahineCR.hpp"
 #include "game/core/Constants.hpp"
 #include "game/core/SisonCR.hpp"
@@ -16,6 +17,7 @@
 #include "game/save/DataManager.hpp"
 #include "game/talk/TalkDataDistributer.hpp"
 #include "game/talk/TalkDataManager.hpp"
+#include "game/views/ButtonMenuOpenCR.hpp"
 #include "game/views/ChangeColor.hpp"
 #include "game/views/GuageBController.hpp"
 #include "game/views/MainGuagesCR.hpp"
@@ -30,6 +32,24 @@ namespace {
 constexpr int kENMax = 10000;
 constexpr int kRecoveredHP = 1000;
 
+// A damaged save's language or colour: the game goes on with the sound value,
+// written to the store so the panels start from it.
+void RepairSettings(DataManager& data, int deviceLanguage) {
+    const int language = data.Language();
+    if (data.FirstLanguageSetting() && language != tp::SystemLanguage::Japanese &&
+        language != tp::SystemLanguage::English) {
+        const int fallback = Constants::GetDefaultLanguage(tp::Device{deviceLanguage});
+        tp::Log::Warning("Stored language " + std::to_string(language) + " is not offered; the device's " +
+                         std::to_string(fallback) + " is used.");
+        data.set_Language(fallback);
+    }
+    const int color = ToInt(data.SisonColor());
+    if (color < 0 || color >= ToInt(SisonColorType::Count)) {
+        tp::Log::Warning("Stored suit colour " + std::to_string(color) + " is no colour; he wears blue.");
+        data.set_SisonColor(SisonColorType::Blue);
+    }
+}
+
 }  // namespace
 
 void GameController::SceneStart() {
@@ -39,10 +59,10 @@ void GameController::SceneStart() {
         return;
     }
     data->Initialize();
-    if (!data->FirstLanguageSetting()) {
-        const tp::Device* device = scene().Services().device;
+    const tp::Device* device = scene().Services().device;
+    if (!data->FirstLanguageSetting())
         data->set_Language(Constants::GetDefaultLanguage(device != nullptr ? *device : tp::Device{}));
-    }
+    RepairSettings(*data, device != nullptr ? device->systemLanguage : tp::SystemLanguage::English);
     LoadLanguage();
     // The advertising set-up joins here with its controller.
     EnergyRedMode(data->INFINITY_Setting());
@@ -102,8 +122,8 @@ void GameController::ShowMainUIs() {
     if (auto* money = dynamic_cast<TextMoneyController*>(ui->ShowUI(UIType::TextMoney)))
         money->UpdateTextNow(data->GetMoney());
     ShowMainGuages();
-    // The menu button's endless look comes with its view class.
-    ui->ShowUI(UIType::MenuOpen);
+    if (auto* menu = dynamic_cast<ButtonMenuOpenCR*>(ui->ShowUI(UIType::MenuOpen)))
+        menu->set_Endless(data->IsEndingUnlocked());
     if (auto* list = dynamic_cast<ScrollViewController*>(ui->ShowUI(UIType::ScrollView)))
         list->Init(!data->GetTutrialIsDone());
 }
