@@ -123,8 +123,9 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     auto& combos = scene.CreateObject("ComboEventChecker").AddComponent<ComboEventChecker>();
     combos.Disturbance = &BuildDisturbance(cameraObject);
 
-    // The ending picture sits over the station, hidden until an ending plays.
+    // The ending picture stands apart from the station; the camera turns to it while an ending plays.
     tp::GameObject& endingObject = scene.CreateObject("EndingSceneController");
+    endingObject.transform().localPosition = {20.0f, 0.0f, 0.0f};
     auto& ending = endingObject.AddComponent<EndingSceneController>();
     tp::GameObject& endingBackground = endingObject.AddChild("BG_Img");
     endingBackground.SetActive(false);

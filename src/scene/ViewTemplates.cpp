@@ -21,5 +21,9 @@ std::vector<ViewTemplate> CreateViewTemplates(const ui::ArtBook& art) {
         make(UIType::TextError, &BuildTextError),
         make(UIType::MenuOpen, &BuildMenuOpen),
         make(UIType::ButtonReward, &BuildButtonReward),
+        make(UIType::EndingText, &BuildEndingText),
+        make(UIType::EndingTitle, &BuildEndingTitle),
+        make(UIType::EndingList, &BuildEndingList),
+        make(UIType::EndingHint, &BuildEndingHint),
     };
 }

@@ -28,6 +28,10 @@ UIBase& BuildTextTransport(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildTextError(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildMenuOpen(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildButtonReward(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildEndingText(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildEndingTitle(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildEndingList(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildEndingHint(tp::GameObject& parent, const ui::ArtBook& art);
 
 // Every template above, for UIManager.Prefabs.
 std::vector<ViewTemplate> CreateViewTemplates(const ui::ArtBook& art);
