@@ -52,7 +52,6 @@ def list_row():
     w, h = 296, 60
     b, defs = brass_plate(w, h, 10, frame=5, seed=31, rivets=False)
     b.append(R(10, 10, 8, h - 22, fill=RUST, stroke=None, rx=3))
-    b.append(P(f"M118 {h / 2 - 1.5} L118 {h / 2 - 1.5}", stroke=BRASS_D, sw=1))
     b.append(P(f"M{w - 34} {h / 2 - 8} L{w - 26} {h / 2 - 1.5} L{w - 34} {h / 2 + 5}", stroke=BRASS_D, sw=2.4))
     return svg(w, h, b, defs)
 

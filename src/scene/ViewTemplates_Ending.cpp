@@ -25,16 +25,17 @@ namespace {
 constexpr float kRowHeight = 56.0f;
 constexpr float kRowGap = 6.0f;
 
-tp::Text& Label(tp::GameObject& parent, const char* name, float x, float y, float w, float h, const char* text,
-                const char* key, int size, tp::Color color, tp::TextAnchor anchor = tp::TextAnchor::MiddleLeft) {
+tp::Text& Label(tp::GameObject& parent, const char* name, float x, float y, float w, float h,
+                const char* text, const char* key, int size, tp::Color color,
+                tp::TextAnchor anchor = tp::TextAnchor::MiddleLeft) {
     return ui::Localize(ui::AddText(ui::At(parent, name, x, y, w, h), text, size, color, anchor), key);
 }
 
 tp::Button& BackButton(tp::GameObject& parent, const char* name, const char* key, const ui::ArtBook& art) {
     tp::Button& back = ui::AddButton(ui::Centred(parent, name, {0.5f, 0.0f}, {130.0f, 52.0f}, {0.0f, 42.0f}),
                                      art.Pick("Images/UI/ButtonSecondary", "Images/UI/Button"));
-    ui::Localize(ui::AddText(ui::Fill(back.gameObject(), "Label"), "Back", ui::style::Body + 1, ui::style::Ink,
-                             tp::TextAnchor::MiddleCenter),
+    ui::Localize(ui::AddText(ui::Fill(back.gameObject(), "Label"), "Back", ui::style::Body + 1,
+                             ui::style::Ink, tp::TextAnchor::MiddleCenter),
                  key);
     return back;
 }
@@ -99,7 +100,8 @@ UIBase& BuildEndingText(tp::GameObject& parent, const ui::ArtBook& art) {
 }
 
 UIBase& BuildEndingTitle(tp::GameObject& parent, const ui::ArtBook& art) {
-    tp::RectTransform& root = ui::Centred(parent, "EndingTitle", {0.5f, 0.5f}, {300.0f, 190.0f}, {0.0f, 70.0f});
+    tp::RectTransform& root =
+        ui::Centred(parent, "EndingTitle", {0.5f, 0.5f}, {300.0f, 190.0f}, {0.0f, 70.0f});
     tp::GameObject& go = root.gameObject();
     auto& view = go.AddComponent<PanelEndingTitleCR>();
     view.UIType = UIType::EndingTitle;
@@ -127,12 +129,13 @@ UIBase& BuildEndingList(tp::GameObject& parent, const ui::ArtBook& art) {
     view.SafeArea = true;
     Label(go, "Caption", 20.0f, 16.0f, 290.0f, 34.0f, "Endings", "EndingList_Title", ui::style::Large + 2,
           ui::style::PaperInk, tp::TextAnchor::MiddleCenter);
-    Label(go, "UnlockLabel", 34.0f, 76.0f, 180.0f, 30.0f, "Endings Seen", "EndingList_Unlocked", ui::style::Body,
-          ui::style::PaperInkSoft);
+    Label(go, "UnlockLabel", 34.0f, 76.0f, 180.0f, 30.0f, "Endings Seen", "EndingList_Unlocked",
+          ui::style::Body, ui::style::PaperInkSoft);
     tp::RectTransform& counter = ui::AtRight(go, "Counter", 30.0f, 72.0f, 92.0f, 40.0f);
     ui::AddImage(counter, art.Pick("Images/UI/EndingCounter", "Images/UI/Panel"), tp::Color::White());
-    view._TextUnlockCount = &ui::AddText(ui::At(counter.gameObject(), "TextUnlockCount", 0.0f, 1.0f, 92.0f, 34.0f),
-                                         "0/9", ui::style::Large, ui::style::Amber, tp::TextAnchor::MiddleCenter);
+    view._TextUnlockCount =
+        &ui::AddText(ui::At(counter.gameObject(), "TextUnlockCount", 0.0f, 1.0f, 92.0f, 34.0f), "0/9",
+                     ui::style::Large, ui::style::Amber, tp::TextAnchor::MiddleCenter);
 
     tp::RectTransform& viewport = ui::At(go, "Viewport", 20.0f, 122.0f, 290.0f, 302.0f);
     ui::AddImage(viewport, "", tp::Color{0, 0, 0, 0}).raycastTarget = true;
@@ -192,7 +195,8 @@ UIBase& BuildEndingHint(tp::GameObject& parent, const ui::ArtBook& art) {
     tp::GameObject& now = Box(go, "NowEnding", 92.0f, 74.0f, art);
     auto& nowBlock = now.AddComponent<PEH_NowEndingCR>();
     nowBlock.TextNo = &Field(now, "TextNo", 16.0f, 8.0f, 120.0f, 20.0f, ui::style::Small, ui::style::Rust);
-    nowBlock.TextTitle = &Field(now, "TextTitle", 16.0f, 30.0f, 258.0f, 34.0f, ui::style::Large, ui::style::PaperInk);
+    nowBlock.TextTitle =
+        &Field(now, "TextTitle", 16.0f, 30.0f, 258.0f, 34.0f, ui::style::Large, ui::style::PaperInk);
     tp::RectTransform& badge = ui::AtRight(now, "New", 14.0f, 8.0f, 56.0f, 26.0f);
     ui::AddImage(badge, art.Pick("Images/UI/BadgeNew", "Images/UI/Panel"), tp::Color::White());
     nowBlock.TextNew = &Label(badge.gameObject(), "TextNew", 8.0f, 0.0f, 48.0f, 26.0f, "NEW", "Hint_New", 13,
@@ -200,28 +204,31 @@ UIBase& BuildEndingHint(tp::GameObject& parent, const ui::ArtBook& art) {
     nowBlock.NewMarker = &badge.gameObject();
 
     // One ending still to find, with its conditions.
-    Label(go, "PossibleCaption", 30.0f, 176.0f, 270.0f, 20.0f, "An Ending Still to Find", "Hint_PossibleEnding",
-          ui::style::Small, ui::style::Teal);
+    Label(go, "PossibleCaption", 30.0f, 176.0f, 270.0f, 20.0f, "An Ending Still to Find",
+          "Hint_PossibleEnding", ui::style::Small, ui::style::Teal);
     tp::GameObject& possible = Box(go, "PossibleEnding", 198.0f, 136.0f, art);
     auto& possibleBlock = possible.AddComponent<PEH_PossibleEndingCR>();
-    possibleBlock.TextNo = &Field(possible, "TextNo", 16.0f, 8.0f, 120.0f, 20.0f, ui::style::Small, ui::style::Rust);
+    possibleBlock.TextNo =
+        &Field(possible, "TextNo", 16.0f, 8.0f, 120.0f, 20.0f, ui::style::Small, ui::style::Rust);
     possibleBlock.TextTitle =
         &Field(possible, "TextTitle", 16.0f, 28.0f, 258.0f, 30.0f, ui::style::Large, ui::style::PaperInk);
     Label(possible, "ConditionCaption", 16.0f, 62.0f, 258.0f, 18.0f, "Conditions", "Hint_Condition", 13,
           ui::style::PaperInkSoft);
-    possibleBlock.TextCondition = &Field(possible, "TextCondition", 16.0f, 82.0f, 262.0f, 48.0f, ui::style::Small,
-                                         ui::style::PaperInk, tp::TextAnchor::UpperLeft);
+    possibleBlock.TextCondition = &Field(possible, "TextCondition", 16.0f, 82.0f, 262.0f, 48.0f,
+                                         ui::style::Small, ui::style::PaperInk, tp::TextAnchor::UpperLeft);
 
     // The story events of this run.
     Label(go, "FlagsCaption", 30.0f, 344.0f, 270.0f, 20.0f, "Events So Far", "Hint_Flags", ui::style::Small,
           ui::style::Teal);
     tp::GameObject& flags = Box(go, "Flags", 366.0f, 112.0f, art);
-    view.TextFlags = &Field(flags, "TextFlags", 16.0f, 10.0f, 258.0f, 94.0f, ui::style::Small, ui::style::PaperInk,
-                            tp::TextAnchor::UpperLeft);
+    view.TextFlags = &Field(flags, "TextFlags", 16.0f, 10.0f, 258.0f, 94.0f, ui::style::Small,
+                            ui::style::PaperInk, tp::TextAnchor::UpperLeft);
     view.NowEnding = &nowBlock;
     view.PossibleEnding = &possibleBlock;
 
-    BackButton(go, "ButtonHintBack", "Hint_Back", art).onClick.AddListener([&view] { view.OnButtonPushed_Back(); });
+    BackButton(go, "ButtonHintBack", "Hint_Back", art).onClick.AddListener([&view] {
+        view.OnButtonPushed_Back();
+    });
 
     tp::ViewAnimationDef def;
     def.hiddenScale = 0.9f;

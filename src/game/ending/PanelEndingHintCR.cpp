@@ -6,9 +6,9 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/MainSceneParam.hpp"
-#include "game/flow/GameController.hpp"    // upward: the run's ending is the flow's choice
-#include "game/localize/TextLoader.hpp"    // sideways: labels and titles are string-table texts
-#include "game/save/DataManager.hpp"       // sideways: unlocks and flags are save data
+#include "game/flow/GameController.hpp"  // upward: the run's ending is the flow's choice
+#include "game/localize/TextLoader.hpp"  // sideways: labels and titles are string-table texts
+#include "game/save/DataManager.hpp"     // sideways: unlocks and flags are save data
 #include "game/views/UIManager.hpp"
 
 namespace {
@@ -41,7 +41,9 @@ std::string Number(EndingType type) {
 bool PEH_NowEndingCR::Init(EndingType endingType) {
     Write(TextNo, Number(endingType));
     const bool unlocked = Unlocked(*this, endingType);
-    tp::GameObject* marker = NewMarker != nullptr ? NewMarker : TextNew != nullptr ? &TextNew->gameObject() : nullptr;
+    tp::GameObject* marker = NewMarker != nullptr ? NewMarker
+                             : TextNew != nullptr ? &TextNew->gameObject()
+                                                  : nullptr;
     if (marker != nullptr) marker->SetActive(!unlocked);
     Write(TextTitle, unlocked ? Title(*this, endingType) : "?????");
     return unlocked;
@@ -73,7 +75,8 @@ std::string PEH_PossibleEndingCR::GetTextCondition(EndingType endingType) const 
     return text;
 }
 
-std::string PEH_PossibleEndingCR::GetConditionString(const EndingFlagChecker::EndingCondition& condition) const {
+std::string PEH_PossibleEndingCR::GetConditionString(
+    const EndingFlagChecker::EndingCondition& condition) const {
     const MainSceneParam* param = FindParam();
     std::string text = TextLoader::Instance().GetString(EnumName(condition.Type));
     const float ratio = param != nullptr && param->EndingFlagChecker != nullptr

@@ -16,7 +16,7 @@ class PEH_NowEndingCR : public CommonBase {
 public:
     tp::Text* TextNo = nullptr;
     tp::Text* TextTitle = nullptr;
-    tp::Text* TextNew = nullptr;  // the "new" marker of an ending not seen yet
+    tp::Text* TextNew = nullptr;          // the "new" marker of an ending not seen yet
     tp::GameObject* NewMarker = nullptr;  // what shows or hides with it; TextNew's own object when not set
 
     // True when the ending is unlocked.

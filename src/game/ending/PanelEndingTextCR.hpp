@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/core/IUpdatable.hpp"
-#include "game/talk/Page.hpp"   // sideways: the ending's story is a talk's pages
+#include "game/talk/Page.hpp"     // sideways: the ending's story is a talk's pages
 #include "game/views/UIBase.hpp"  // sideways: the panel is a view
 
 namespace tp {
