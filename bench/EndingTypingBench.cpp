@@ -11,8 +11,11 @@
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
 #include "engine/sys/SystemLanguage.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/ending/EndingSceneController.hpp"
+#include "game/ending/PanelEndingTextCR.hpp"
 #include "game/flow/GameController.hpp"
+#include "game/views/UIManager.hpp"
 #include "scene/MainGameSession.hpp"
 
 namespace {
@@ -52,6 +55,10 @@ void BM_FrameWhileTheEndingTextTypes(benchmark::State& state) {
         ++frames;
         benchmark::DoNotOptimize(session.LastList().commands.data());
     }
+    const auto* text =
+        dynamic_cast<const PanelEndingTextCR*>(session.Objects().ui->ShowUI(UIType::EndingText));
+    if (text == nullptr || !text->_touchEnable || text->TextMain->text.empty())
+        state.SkipWithError("the ending text did not type");
 }
 BENCHMARK(BM_FrameWhileTheEndingTextTypes)
     ->Arg(tp::SystemLanguage::English)

@@ -39,7 +39,9 @@ protected:
         run.Start(&backend->Device(), GetParam());
         scene_test::FinishVisitTalk(run);
     }
-    std::string Name(const char* what) const { return std::string(what) + (GetParam() == 22 ? "_jp" : "_en"); }
+    std::string Name(const char* what) const {
+        return std::string(what) + (GetParam() == 22 ? "_jp" : "_en");
+    }
     tp::PixelImage Present(const std::string& name) {
         tp::DrawList list;
         run.session->Draw(list);
@@ -48,7 +50,9 @@ protected:
             backend->Device().SaveScreenshot((std::filesystem::path(dir) / (name + ".png")).string());
         return backend->Device().Capture();
     }
-    EndingSceneController& Ending() { return *run.session->Objects().controller->Param.EndingSceneController; }
+    EndingSceneController& Ending() {
+        return *run.session->Objects().controller->Param.EndingSceneController;
+    }
 
     std::unique_ptr<tp::Backend> backend;
     SceneRun run;

@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "engine/resources/Resources.hpp"
 #include "engine/sys/Log.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -27,7 +28,6 @@
 #include "game/talk/TalkDataManager.hpp"
 #include "support/TempFolder.hpp"
 #include "support/TestScene.hpp"
-#include "engine/resources/Resources.hpp"
 
 namespace {
 
@@ -159,12 +159,15 @@ TEST(EndingScene, EverySaveReachesItsEndingWithItsPictureTitleAndUnlock) {
          "ED_02",
          "Beyond the Static",
          true},
-        {EndingType::ED_Living, {{"ItemKey_I_Gas", 6}, {"ItemKey_I_Game", 16}}, "ED_06", "A Home in the Ruins",
+        {EndingType::ED_Living,
+         {{"ItemKey_I_Gas", 6}, {"ItemKey_I_Game", 16}},
+         "ED_06",
+         "A Home in the Ruins",
          true},
-        {EndingType::ED_ComeWithMe, with(unlocked235, {{"ItemKey_I_Cake", 24}, {"ItemKey_I_Dog", 1}}), "ED_07",
-         "Come With Me", true},
-        {EndingType::ED_GoToFuture, with(unlocked2356, {{"ItemKey_I_Cake", 30}, {"ItemKey_I_Dog", 1}}), "ED_08",
-         "For Those Who Come After", true},
+        {EndingType::ED_ComeWithMe, with(unlocked235, {{"ItemKey_I_Cake", 24}, {"ItemKey_I_Dog", 1}}),
+         "ED_07", "Come With Me", true},
+        {EndingType::ED_GoToFuture, with(unlocked2356, {{"ItemKey_I_Cake", 30}, {"ItemKey_I_Dog", 1}}),
+         "ED_08", "For Those Who Come After", true},
         {EndingType::ED_ChangeTheWorld, allButTheLast, "ED_09", "The Day the World Turned", true},
     };
     for (const Reached& c : cases) {
@@ -262,7 +265,8 @@ TEST(EndingList, CountsCoversAndThanksFollowTheUnlockedEndings) {
         const char* count;
         bool thanks;
     };
-    const Case cases[] = {{{}, "0/9", false}, {{0, 2, 5}, "3/9", false}, {{0, 1, 2, 3, 4, 5, 6, 7, 8}, "9/9", true}};
+    const Case cases[] = {
+        {{}, "0/9", false}, {{0, 2, 5}, "3/9", false}, {{0, 1, 2, 3, 4, 5, 6, 7, 8}, "9/9", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
         Keys keys;
@@ -319,7 +323,21 @@ TEST(EndingList, AReplaySavesNothingAndComesBackToTheListWhereItWas) {
     EXPECT_EQ(e.run.Showing(), std::vector<UIType>{UIType::EndingList});
     EXPECT_NEAR(list.ScrollRect->verticalNormalizedPosition(), scrolled, 0.01f);
     EXPECT_EQ(e.Data().GetEXP(), 500);
-    EXPECT_TRUE(e.run.session->FindTapTarget("ButtonEndingListBack").has_value());
+
+    // Back from the list: the main screen and its music.
+    const int music = e.run.mixer.CountPlays("Sounds/BGM1");
+    const auto back = e.run.session->FindTapTarget("ButtonEndingListBack");
+    ASSERT_TRUE(back.has_value());
+    e.run.input.mousePosition = {back->x, 640.0f - back->y};
+    e.run.input.mouseDown = e.run.input.mouseHeld = true;
+    e.run.Frame();
+    e.run.input.mouseHeld = false;
+    e.run.input.mouseUp = true;
+    e.run.Frame();
+    e.run.Run(0.8f);
+    EXPECT_FALSE(e.run.UI().IsExistActive(UIType::EndingList));
+    EXPECT_TRUE(e.run.Shown<UIBase>(UIType::MainGuages) != nullptr);
+    EXPECT_EQ(e.run.mixer.CountPlays("Sounds/BGM1"), music + 1);
 }
 
 struct Hint {
@@ -359,7 +377,10 @@ TEST(EndingHint, ThePanelTellsWhereTheRunIsHeading) {
          "Barely defended <color=red>[-200%]</color>",
          "Nothing yet"},
         {"two raised flags, in flag order",
-         {{"EndingKey_2", 1}, {"EndingKey_3", 1}, {"EventFrag_F_FoodComplete", 1}, {"EventFrag_F_LetterPen", 1}},
+         {{"EndingKey_2", 1},
+          {"EndingKey_3", 1},
+          {"EventFrag_F_FoodComplete", 1},
+          {"EventFrag_F_LetterPen", 1}},
          10,
          "No.3",
          "Visitors in the Night",
@@ -368,8 +389,16 @@ TEST(EndingHint, ThePanelTellsWhereTheRunIsHeading) {
          "?????",
          "Short of love <color=blue>[1400%]</color>\nHas a dog <color=red>[0%]</color>",
          "The first letter\nThe feast"},
-        {"in Japanese", {{"EndingKey_2", 1}, {"EndingKey_3", 1}}, 22, "No.3", "夜の訪問者", false, "No.2", "?????",
-         "愛情が足りない <color=blue>[2400%]</color>\n犬といっしょ <color=red>[0%]</color>", "まだ何もない"},
+        {"in Japanese",
+         {{"EndingKey_2", 1}, {"EndingKey_3", 1}},
+         22,
+         "No.3",
+         "夜の訪問者",
+         false,
+         "No.2",
+         "?????",
+         "愛情が足りない <color=blue>[2400%]</color>\n犬といっしょ <color=red>[0%]</color>",
+         "まだ何もない"},
         {"in Japanese, seven weapons",
          {{"EndingKey_1", 1}, {"EndingKey_3", 1}, {"ItemKey_I_Gas", 7}},
          22,

@@ -28,8 +28,9 @@ struct TextPanel {
         panel = dynamic_cast<PanelEndingTextCR*>(t.objects.ui->ShowUI(UIType::EndingText));
         panel->set_FinishedAction([this] { ++finished; });
         panel->Reset();
-        panel->_textList = NewPageList({std::make_shared<Page>(std::string(40, 'a'), FukidashiEventType::EV_Nothing),
-                                        std::make_shared<Page>(std::string(40, 'b'), FukidashiEventType::EV_Nothing)});
+        panel->_textList =
+            NewPageList({std::make_shared<Page>(std::string(40, 'a'), FukidashiEventType::EV_Nothing),
+                         std::make_shared<Page>(std::string(40, 'b'), FukidashiEventType::EV_Nothing)});
         for (int i = 0; i < 120 && !panel->_touchEnable; ++i) t.Frame(kFrame);
     }
     void Run(float seconds) {
