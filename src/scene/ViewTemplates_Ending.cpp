@@ -55,10 +55,10 @@ ButtonEndingListCR& MakeRow(tp::GameObject& content, const std::string& plate, c
     auto& row = rt.gameObject().AddComponent<ButtonEndingListCR>();
     row.Button = &ui::AddButton(rt, plate);
     row.Button->transition = tp::Selectable::Transition::ColorTint;
-    row.TextNo = &ui::AddText(ui::At(rt.gameObject(), "TextNo", 26.0f, 7.0f, 200.0f, 18.0f), "Ending No.", 13,
+    row.TextNo = &ui::AddText(ui::At(rt.gameObject(), "TextNo", 26.0f, 5.0f, 200.0f, 17.0f), "Ending No.", 13,
                               ui::style::Rust);
     row.TextTitle =
-        &ui::Localize(ui::AddText(ui::At(rt.gameObject(), "TextTitle", 26.0f, 24.0f, 230.0f, 26.0f), "???",
+        &ui::Localize(ui::AddText(ui::At(rt.gameObject(), "TextTitle", 26.0f, 21.0f, 230.0f, 26.0f), "???",
                                   ui::style::Body + 1, ui::style::PaperInk),
                       "EndingList_Locked");
     row.ImageDisable = &ui::AddImage(ui::Fill(rt.gameObject(), "ImageDisable"), cover, tp::Color::White());

@@ -26,6 +26,7 @@
 #include "game/flow/GameController.hpp"
 #include "game/save/DataManager.hpp"
 #include "game/talk/TalkDataManager.hpp"
+#include "game/views/SoundCR.hpp"
 #include "support/TempFolder.hpp"
 #include "support/TestScene.hpp"
 
@@ -107,6 +108,7 @@ TEST(EndingScene, WaterAtEXP9700EndsInTheNightVisitorsAndStartsTheNextRun) {
     EXPECT_FLOAT_EQ(tp::Camera::Main(e.run.session->Scene())->transform().position().x,
                     e.Scene()._BG_Img->transform().position().x);
     EXPECT_EQ(e.Stored("EndingKey_2"), 0);  // nothing is recorded before the final tap
+    EXPECT_FALSE(e.run.session->Objects().sound->BGMIsPlaying(0));
 
     const int buttons = e.run.mixer.CountPlays("Sounds/Button");
     EXPECT_EQ(e.ReadThrough(), PageCount(e, EndingType::ED_Eaten) + 1);

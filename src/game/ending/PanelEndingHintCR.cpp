@@ -9,7 +9,7 @@
 #include "game/flow/GameController.hpp"  // upward: the run's ending is the flow's choice
 #include "game/localize/TextLoader.hpp"  // sideways: labels and titles are string-table texts
 #include "game/save/DataManager.hpp"     // sideways: unlocks and flags are save data
-#include "game/views/UIManager.hpp"
+#include "game/views/UIManager.hpp"      // sideways: the panel shows and hides views
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "game/flow/GameController.hpp"  // upward: the list's back button returns to the main screen
 #include "game/save/DataManager.hpp"     // sideways: the rows show which endings are unlocked
 #include "game/views/SoundCR.hpp"        // sideways: the back button starts the music again
-#include "game/views/UIManager.hpp"
+#include "game/views/UIManager.hpp"      // sideways: the panel shows and hides views
 
 namespace {
 
