@@ -9,6 +9,7 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
+#include "engine/render/CoverCameraView.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/core/Constants.hpp"
 #include "game/core/SisonCR.hpp"
@@ -95,6 +96,11 @@ std::shared_ptr<tp::AnimatorController> SisonController(const std::vector<std::s
 
 void BuildBackground(tp::Scene& scene, const ui::ArtBook& art) {
     tp::GameObject& root = scene.CreateObject("Background");
+    // Windows taller or wider than the frame see more world: the backdrop grows to
+    // fill them, about the floor's back edge so that the figures keep standing on it.
+    auto& cover = root.AddComponent<tp::CoverCameraView>();
+    cover.size = {kWorldWidth, kWorldHeight};
+    cover.anchor = {0.0f, -1.75f};
     if (art.Has("Images/Background/Station")) {
         Shape(root, "Station", {0.0f, 0.0f}, {kWorldWidth, kWorldHeight}, "Images/Background/Station",
               tp::Color::White(), -10);

@@ -19,9 +19,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // The child: opens the store and saves ever larger related values (two integers
-// and a text that must always agree) until it is killed.
-[[noreturn]] void SaveForever(const fs::path& file) {
+// and a text that must always agree) until it is killed. It writes one byte to
+// `started` once the store is open, so the parent's kill lands among the saves
+// however slowly a loaded machine starts the child.
+[[noreturn]] void SaveForever(const fs::path& file, int started) {
     auto store = PrefsStore::OpenFile(file);
+    const char ready = 1;
+    [[maybe_unused]] const ssize_t written = ::write(started, &ready, 1);
     int n = store->GetInt("a", 0);
     for (;;) {
         ++n;
@@ -41,12 +45,19 @@ TEST(PrefsCrashSafety, AKilledSaveLeavesTheLastCompleteSave) {
     int last = 0;
     int runsThatSaved = 0;
     for (int run = 0; run < kRuns; ++run) {
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(started[0]);
             Log::ExchangeSink([](LogLevel, std::string_view) {});
-            SaveForever(file);
+            SaveForever(file, started[1]);
         }
+        ::close(started[1]);
+        char ready = 0;
+        ASSERT_EQ(::read(started[0], &ready, 1), 1) << "run " << run;
+        ::close(started[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
