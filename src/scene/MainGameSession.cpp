@@ -114,8 +114,9 @@ std::optional<tp::Vec2> MainGameSession::FindTapTarget(const std::string& name) 
 }
 
 TalkSnapshot MainGameSession::TalkState() const {
-    return TalkStateOf(_objects.controller != nullptr ? _objects.controller->Param.FukidashiManager
-                                                      : nullptr);
+    if (_objects.controller == nullptr) return TalkStateOf(nullptr);
+    const MainSceneParam& param = _objects.controller->Param;
+    return TalkStateOf(param.FukidashiManager, param.EndingSceneController);
 }
 
 std::unique_ptr<GameSession> CreateGameSession(const SessionOptions& options) {

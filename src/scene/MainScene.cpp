@@ -126,10 +126,13 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     auto& combos = scene.CreateObject("ComboEventChecker").AddComponent<ComboEventChecker>();
     combos.Disturbance = &BuildDisturbance(cameraObject);
 
-    // The ending picture sits over the station, hidden until an ending plays.
+    // The ending picture stands apart from the station, hidden until an ending plays;
+    // the camera turns to it meanwhile. A root of its own, so that it grows to cover
+    // a window of any shape about its own place.
     tp::GameObject& endingObject = scene.CreateObject("EndingSceneController");
     auto& ending = endingObject.AddComponent<EndingSceneController>();
-    tp::GameObject& endingBackground = endingObject.AddChild("BG_Img");
+    tp::GameObject& endingBackground = scene.CreateObject("BG_Img");
+    endingBackground.transform().localPosition = {20.0f, 0.0f, 0.0f};
     endingBackground.SetActive(false);
     ending._BG_Img = &endingBackground.AddComponent<tp::SpriteRenderer>();
     ending._BG_Img->size = {5.625f, 10.0f};

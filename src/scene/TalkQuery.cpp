@@ -4,6 +4,12 @@
 #include "engine/ui/TapTarget.hpp"
 #include "game/bubble/FukidashiCR.hpp"
 #include "game/bubble/FukidashiManager.hpp"
+#include "game/core/MainSceneParam.hpp"
+#include "game/ending/EndingSceneController.hpp"
+#include "game/ending/PanelEndingTextCR.hpp"
+#include "game/ending/PanelEndingTitleCR.hpp"
+#include "game/views/UIBase.hpp"
+#include "game/views/UIManager.hpp"
 
 namespace {
 
@@ -34,6 +40,26 @@ TalkSnapshot TalkStateOf(const FukidashiManager* runner) {
             state.pageComplete = true;
             state.tapPoint = *point;
             top = bubble->gameObject().GetSiblingIndex();
+        }
+    }
+    return state;
+}
+
+TalkSnapshot TalkStateOf(const FukidashiManager* runner, const EndingSceneController* ending) {
+    if (ending == nullptr || !ending->Started()) return TalkStateOf(runner);
+    TalkSnapshot state;
+    state.talking = true;
+    const MainSceneParam* param = ending->FindParam();
+    const UIManager* ui = param != nullptr ? param->UIManager : nullptr;
+    if (ui == nullptr) return state;
+    for (UIBase* view : ui->GetUIShowingAll()) {
+        bool waits = false;
+        if (const auto* text = dynamic_cast<const PanelEndingTextCR*>(view)) waits = text->WaitsForTap();
+        if (dynamic_cast<const PanelEndingTitleCR*>(view) != nullptr) waits = ending->WaitingForTap();
+        if (!waits) continue;
+        if (const auto point = tp::TapPointOf(view->gameObject())) {
+            state.pageComplete = true;
+            state.tapPoint = *point;  // the title card, shown last, wins over the text under it
         }
     }
     return state;

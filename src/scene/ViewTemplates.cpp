@@ -26,5 +26,9 @@ std::vector<ViewTemplate> CreateViewTemplates(const ui::ArtBook& art) {
         make(UIType::ChangeColor, &BuildPanelChangeColor),
         make(UIType::Language, &BuildLanguage),
         make(UIType::Contact, &BuildContact),
+        make(UIType::EndingText, &BuildEndingText),
+        make(UIType::EndingTitle, &BuildEndingTitle),
+        make(UIType::EndingList, &BuildEndingList),
+        make(UIType::EndingHint, &BuildEndingHint),
     };
 }

@@ -34,6 +34,11 @@ UIBase& BuildSetting(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildPanelChangeColor(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildLanguage(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildContact(tp::GameObject& parent, const ui::ArtBook& art);
+// The ending scene's views, the ending list and hints (ViewTemplates_Ending.cpp).
+UIBase& BuildEndingText(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildEndingTitle(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildEndingList(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildEndingHint(tp::GameObject& parent, const ui::ArtBook& art);
 
 // Every template above, for UIManager.Prefabs.
 std::vector<ViewTemplate> CreateViewTemplates(const ui::ArtBook& art);

@@ -206,6 +206,29 @@ TEST_F(PlayEndToEnd, AKillDuringASendLeavesTheSaveAsItWasBefore) {
     EXPECT_EQ(after.ranking, before.ranking);
 }
 
+TEST_F(PlayEndToEnd, TheWaterThatFillsEXPIsReadThroughItsEndingToTheNextRun) {
+    PrepareReturningPlayer(0, 10000);
+    {
+        auto store = Store();
+        store->SetInt("PrefKey_3", 1000);
+        store->SetInt("PrefKey_4", 9700);
+        store->SetInt("ItemKey_I_Water", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    // The visit talk, then the water's answer, its ending's pages and the title card in one
+    // reading; the tap on Tap to Start then brings the opening's skip button.
+    ASSERT_EQ(Play("read-talks\ntap @I_Water\ntap @ButtonSend\nread-talks\nwait-for @TapToStart\n"
+                   "screenshot next_run\ntap @TapToStart\nwait-for @ButtonSkip\nquit\n"),
+              0)
+        << log;
+    auto store = Store();
+    EXPECT_EQ(store->GetInt("EndingKey_2", -1), 1);
+    EXPECT_EQ(store->GetInt("PrefKey_2", -1), 1);  // loops
+    EXPECT_EQ(store->GetInt("PrefKey_1", -1), 0);  // the opening to play again
+    EXPECT_EQ(store->GetInt("PrefKey_4", -1), 0);
+    EXPECT_EQ(store->GetInt("ItemKey_I_Water", -1), 0);
+}
+
 TEST_F(PlayEndToEnd, AScriptNamingAnElementThatNeverAppearsStopsAtItsLine) {
     EXPECT_NE(Play("tap @TapToStart\ntap @NoSuchButton\nquit\n"), 0);
     EXPECT_NE(log.find("run.txt:2:"), std::string::npos) << log;

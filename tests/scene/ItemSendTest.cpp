@@ -18,6 +18,7 @@
 #include "game/core/Constants.hpp"
 #include "game/core/ItemsCR.hpp"
 #include "game/ending/ComboEventChecker.hpp"
+#include "game/ending/EndingSceneController.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/save/DataManager.hpp"
 #include "game/talk/TalkDataManager.hpp"
@@ -237,8 +238,9 @@ TEST_F(ItemSend, ASendThatFillsEXPStartsTheEndingItsSendsChose) {
     EXPECT_EQ(Data().GetEXP(), 10090);
     const EndingType ending = Controller().GetEndingFlag();
     EXPECT_NE(ending, EndingType::ED_Count);
-    EXPECT_TRUE(log.Contains(EnumName(ending)));
-    EXPECT_TRUE(run->Drawn("EXP +390"));
+    ASSERT_TRUE(Param().EndingSceneController->Started());
+    EXPECT_EQ(Param().EndingSceneController->EndingType(), ending);
+    EXPECT_TRUE(Shows(UIType::EndingText));
 }
 
 struct Combination {

@@ -412,6 +412,8 @@ TEST(BackKey, EscapeClosesThePanelOnTopWithItsSound) {
 
     m.Tap("ButtonMenuOpen");
     m.Tap("ButtonEndingList");
+    m.Escape();  // the list goes as its back button would, back to the menu under it
+    EXPECT_FALSE(m.run.UI().IsExistActive(UIType::EndingList));
     m.Tap("ButtonContact");
     m.Escape();  // the contact panel is over the menu's place: it goes, the rest stays
     EXPECT_FALSE(m.run.UI().IsExistActive(UIType::Contact));

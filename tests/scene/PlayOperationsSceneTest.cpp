@@ -7,6 +7,7 @@
 #include "TalkSteps.hpp"
 #include "engine/sys/Log.hpp"
 #include "engine/sys/Random.hpp"
+#include "game/ending/EndingSceneController.hpp"
 #include "game/save/DataManager.hpp"
 #include "game/views/GuageBController.hpp"
 #include "game/views/MainGuagesCR.hpp"
@@ -108,10 +109,12 @@ TEST(PlayOperations, ClosingTheLanguagePanelSpeaksTheNewLanguage) {
 
 TEST(PlayOperations, TheEndingTestControlStartsTheFindPeopleEnding) {
     MainScreen m;
-    tp::LogCapture log;
     m.Controller().TestEnding();
     EXPECT_EQ(m.run.mixer.CountPlays("Sounds/Button"), 1);
-    EXPECT_TRUE(log.Contains("ED_FindPeople"));
+    const EndingSceneController& ending = *m.Controller().Param.EndingSceneController;
+    EXPECT_TRUE(ending.Started());
+    EXPECT_EQ(ending.EndingType(), EndingType::ED_FindPeople);
+    EXPECT_FALSE(ending.FromEndingListScene());
 }
 
 }  // namespace

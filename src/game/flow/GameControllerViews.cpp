@@ -5,6 +5,7 @@
 #include "engine/object/Scene.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/bubble/FukidashiManager.hpp"
+#include "game/ending/EndingSceneController.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/save/DataManager.hpp"
 #include "game/views/GuageAController.hpp"
@@ -80,13 +81,16 @@ bool GameController::IsRewardReady() {
 }
 
 void GameController::StartEnding(EndingType type, bool fromEndingList) {
-    // The ending scene comes later; the check result is kept in the log meanwhile.
-    tp::Log::Info("Ending " + EnumNameOrNumber(type) + (fromEndingList ? " (from the list)" : "") +
-                  " would start here.");
+    if (Param.EndingSceneController == nullptr) {
+        tp::Log::Error("The scene has no ending scene; the ending " + EnumNameOrNumber(type) +
+                       " cannot start.");
+        return;
+    }
+    Param.EndingSceneController->StartEnding(type, fromEndingList);
 }
 
 bool GameController::IsEndingSceneStarted() {
-    return false;
+    return Param.EndingSceneController != nullptr && Param.EndingSceneController->Started();
 }
 
 void GameController::HideItemDetail() {
