@@ -27,8 +27,9 @@ protected:
     int Play(const std::string& script) {
         const fs::path file = dir / "run.txt";
         std::ofstream(file) << script;
-        const std::string command = std::string("'") + TP_GAME_BIN + "' --headless --lang en --seed 7 --data-dir '" +
-                                    (dir / "D").string() + "' --script '" + file.string() + "' --screenshot-dir '" +
+        const std::string command = std::string("'") + TP_GAME_BIN +
+                                    "' --headless --lang en --seed 7 --data-dir '" + (dir / "D").string() +
+                                    "' --script '" + file.string() + "' --screenshot-dir '" +
                                     (dir / "shots").string() + "' >'" + (dir / "out").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream in(dir / "out");
@@ -36,7 +37,9 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    std::unique_ptr<tp::PrefsStore> Store() const { return tp::PrefsStore::OpenFile(dir / "D" / "prefs.sqlite3"); }
+    std::unique_ptr<tp::PrefsStore> Store() const {
+        return tp::PrefsStore::OpenFile(dir / "D" / "prefs.sqlite3");
+    }
 
     // A returning player: a first run leaves a fresh save, which is then set as given.
     void PrepareReturningPlayer(int money, int en) {
@@ -55,8 +58,8 @@ protected:
     };
     Numbers Read() const {
         auto store = Store();
-        return {store->GetInt("PrefKey_6", -1),    store->GetInt("PrefKey_5", -1),
-                store->GetInt("PrefKey_3", -1),    store->GetInt("PrefKey_4", -1),
+        return {store->GetInt("PrefKey_6", -1),   store->GetInt("PrefKey_5", -1),
+                store->GetInt("PrefKey_3", -1),   store->GetInt("PrefKey_4", -1),
                 store->GetInt("RankingPoint", 0), store->GetInt("ItemKey_I_Cake", 0)};
     }
 
@@ -108,8 +111,9 @@ TEST_F(PlayEndToEnd, AReturningPlayerSendsTheCakeOrIsRefused) {
         int money, en;
         bool sent;
     };
-    for (const Case& c : {Case{"enough", 3000, 10000, true}, Case{"one short of the price", 2999, 10000, false},
-                          Case{"too little energy", 3000, 999, false}}) {
+    for (const Case& c :
+         {Case{"enough", 3000, 10000, true}, Case{"one short of the price", 2999, 10000, false},
+          Case{"too little energy", 3000, 999, false}}) {
         SCOPED_TRACE(c.name);
         std::error_code ignored;
         fs::remove_all(dir / "D", ignored);
