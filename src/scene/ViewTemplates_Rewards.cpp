@@ -66,10 +66,10 @@ UIBase& BuildRecovery(tp::GameObject& parent, const ui::ArtBook& art) {
     tp::Button& reward = ui::AddButton(ui::At(go, "ButtonRecoveryReward", 30.0f, 168.0f, 240.0f, 60.0f),
                                        art.Pick("Images/UI/ButtonWidePrimary", "Images/UI/ButtonPrimary"));
     tp::GameObject& rewardObject = reward.gameObject();
-    ButtonLabel(ui::Fill(rewardObject, "Label", 8.0f), "Save Him (Restore HP)", "Recovery_Reward", ui::style::Body,
-                ui::style::Ink);
-    ButtonLabel(ui::At(rewardObject, "LoadingLabel", 44.0f, 8.0f, 180.0f, 40.0f), "Loading...", "Recovery_Loading",
+    ButtonLabel(ui::Fill(rewardObject, "Label", 8.0f), "Save Him (Restore HP)", "Recovery_Reward",
                 ui::style::Body, ui::style::Ink);
+    ButtonLabel(ui::At(rewardObject, "LoadingLabel", 44.0f, 8.0f, 180.0f, 40.0f), "Loading...",
+                "Recovery_Loading", ui::style::Body, ui::style::Ink);
     // Centred, so it turns about its middle.
     ui::AddImage(ui::Centred(rewardObject, "Spinner", {0.0f, 0.5f}, {28.0f, 28.0f}, {34.0f, 2.0f}),
                  art.Pick("Images/UI/Spinner"), tp::Color::White());
@@ -79,8 +79,9 @@ UIBase& BuildRecovery(tp::GameObject& parent, const ui::ArtBook& art) {
     look.Animator->SetController(LoadingLook());
     reward.onClick.AddListener([&view] { view.OnButtonPushed_Reward(); });
 
-    tp::Button& giveUp = ui::AddButton(ui::At(go, "ButtonGameOver", 30.0f, 244.0f, 240.0f, 50.0f),
-                                       art.Pick("Images/UI/ButtonWideSecondary", "Images/UI/ButtonSecondary"));
+    tp::Button& giveUp =
+        ui::AddButton(ui::At(go, "ButtonGameOver", 30.0f, 244.0f, 240.0f, 50.0f),
+                      art.Pick("Images/UI/ButtonWideSecondary", "Images/UI/ButtonSecondary"));
     ButtonLabel(ui::Fill(giveUp.gameObject(), "Label", 6.0f), "Give Up", "Recovery_GameOver", ui::style::Body,
                 ui::style::Ink);
     giveUp.onClick.AddListener([&view] { view.OnButtonPushed_GameOver(); });
@@ -100,15 +101,15 @@ AdCardCR& BuildAdCard(tp::Scene& scene, const ui::ArtBook& art) {
     auto& card = go.AddComponent<AdCardCR>();
     tp::Button& tap = ui::AddButton(root, art.Pick("Images/UI/AdCard", "Images/UI/Panel"));
     tap.onClick.AddListener([&card] { card.OnButtonPushed(); });
-    ui::Localize(ui::AddText(ui::At(go, "Title", 60.0f, 150.0f, 240.0f, 40.0f), "Advertisement", ui::style::Large,
-                             ui::style::Rust, tp::TextAnchor::MiddleCenter),
+    ui::Localize(ui::AddText(ui::At(go, "Title", 60.0f, 150.0f, 240.0f, 40.0f), "Advertisement",
+                             ui::style::Large, ui::style::Rust, tp::TextAnchor::MiddleCenter),
                  "AdCard_Title");
     ui::Localize(ui::AddText(ui::At(go, "Message", 56.0f, 388.0f, 248.0f, 96.0f),
-                             "This card stands in for an advertisement.", ui::style::Body, ui::style::PaperInk,
-                             tp::TextAnchor::MiddleCenter),
+                             "This card stands in for an advertisement.", ui::style::Body,
+                             ui::style::PaperInk, tp::TextAnchor::MiddleCenter),
                  "AdCard_Message");
-    ui::Localize(ui::AddText(ui::At(go, "Close", 40.0f, 560.0f, 280.0f, 30.0f), "Tap to close", ui::style::Body,
-                             ui::style::Ink, tp::TextAnchor::MiddleCenter),
+    ui::Localize(ui::AddText(ui::At(go, "Close", 40.0f, 560.0f, 280.0f, 30.0f), "Tap to close",
+                             ui::style::Body, ui::style::Ink, tp::TextAnchor::MiddleCenter),
                  "AdCard_Close");
     go.SetActive(false);
     return card;

@@ -21,7 +21,8 @@ void DemoAdService::LoadInterstitial(const std::string& /*unitId*/, const AdRequ
     Load(std::move(done));
 }
 
-void DemoAdService::LoadRewarded(const std::string& /*unitId*/, const AdRequest& /*request*/, LoadCallback done) {
+void DemoAdService::LoadRewarded(const std::string& /*unitId*/, const AdRequest& /*request*/,
+                                 LoadCallback done) {
     Load(std::move(done));
 }
 

@@ -90,21 +90,22 @@ void GoogleAdMobController::RequestAndLoadInterstitialAd() {
 void GoogleAdMobController::RequestAndLoadRewardedAd() {
     DestroyRewardedAD();
     tp::Weak<GoogleAdMobController> self(this);
-    Ads().LoadRewarded(RewardedUnitId, CreateAdRequest(), [self](AdHandle ad, std::optional<AdLoadError> error) {
-        GoogleAdMobController* ads = self.Get();
-        if (ads == nullptr) return;
-        if (error || ad == 0) {
-            if (error)
-                tp::Log::Info("Rewarded ad failed to load with error: " + error->message);
-            else
-                tp::Log::Info("Rewarded ad failed to load.");
-            ads->Enqueue([ads] { ads->OnFailedToLoadRewarededAD(); });
-            return;
-        }
-        if (ads->RewardedAd != 0 && ads->RewardedAd != ad) ads->DestroyRewardedAD();
-        ads->RewardedAd = ad;
-        ads->FailedCount_RewarededAD = 0;
-    });
+    Ads().LoadRewarded(RewardedUnitId, CreateAdRequest(),
+                       [self](AdHandle ad, std::optional<AdLoadError> error) {
+                           GoogleAdMobController* ads = self.Get();
+                           if (ads == nullptr) return;
+                           if (error || ad == 0) {
+                               if (error)
+                                   tp::Log::Info("Rewarded ad failed to load with error: " + error->message);
+                               else
+                                   tp::Log::Info("Rewarded ad failed to load.");
+                               ads->Enqueue([ads] { ads->OnFailedToLoadRewarededAD(); });
+                               return;
+                           }
+                           if (ads->RewardedAd != 0 && ads->RewardedAd != ad) ads->DestroyRewardedAD();
+                           ads->RewardedAd = ad;
+                           ads->FailedCount_RewarededAD = 0;
+                       });
 }
 
 void GoogleAdMobController::OnFailedToLoadInterstitial() {

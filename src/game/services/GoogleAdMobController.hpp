@@ -22,7 +22,7 @@ public:
     AdHandle RewardedAd = 0;      // the loaded rewarded video; 0 when none
     bool Initialized = false;     // the service has finished initialising
     float RegularCheckTimer = 0.0f;
-    float RegularCheckTime = 60.0f;  // seconds between reload checks
+    float RegularCheckTime = 60.0f;    // seconds between reload checks
     int FailedCount_Interstitial = 0;  // load failures since the last successful load
     int FailedCount_RewarededAD = 0;
 

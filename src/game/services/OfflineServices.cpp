@@ -4,11 +4,16 @@
 
 const char* ReviewErrorName(ReviewErrorCode code) {
     switch (code) {
-        case ReviewErrorCode::NoError: return "NoError";
-        case ReviewErrorCode::NoConnection: return "NoConnection";
-        case ReviewErrorCode::PlayStoreNotFound: return "PlayStoreNotFound";
-        case ReviewErrorCode::InternalError: return "InternalError";
-        case ReviewErrorCode::ErrorRequestingFlow: return "ErrorRequestingFlow";
+        case ReviewErrorCode::NoError:
+            return "NoError";
+        case ReviewErrorCode::NoConnection:
+            return "NoConnection";
+        case ReviewErrorCode::PlayStoreNotFound:
+            return "PlayStoreNotFound";
+        case ReviewErrorCode::InternalError:
+            return "InternalError";
+        case ReviewErrorCode::ErrorRequestingFlow:
+            return "ErrorRequestingFlow";
     }
     return "Unknown";
 }
@@ -47,7 +52,8 @@ void OfflineReviewService::RequestReviewFlow(std::function<void(ReviewErrorCode,
     if (done) done(ReviewErrorCode::NoError, ReviewInfo{1});
 }
 
-void OfflineReviewService::LaunchReviewFlow(const ReviewInfo& /*info*/, std::function<void(ReviewErrorCode)> done) {
+void OfflineReviewService::LaunchReviewFlow(const ReviewInfo& /*info*/,
+                                            std::function<void(ReviewErrorCode)> done) {
     tp::Log::Info("A review was asked for; this build has no app store to show its prompt.");
     if (done) done(ReviewErrorCode::NoError);
 }

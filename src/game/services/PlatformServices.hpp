@@ -66,7 +66,13 @@ public:
     virtual void Reset() = 0;
 };
 
-enum class ReviewErrorCode { NoError = 0, NoConnection, PlayStoreNotFound, InternalError, ErrorRequestingFlow };
+enum class ReviewErrorCode {
+    NoError = 0,
+    NoConnection,
+    PlayStoreNotFound,
+    InternalError,
+    ErrorRequestingFlow
+};
 const char* ReviewErrorName(ReviewErrorCode code);
 
 struct ReviewInfo {
