@@ -146,7 +146,8 @@ TEST(ConsentCheck, FailuresAreLoggedAsErrors) {
         const char* logged;
     };
     const Case cases[] = {
-        {"update fails: no form", std::string("Consent update failed"), std::nullopt, 0, "Consent update failed"},
+        {"update fails: no form", std::string("Consent update failed"), std::nullopt, 0,
+         "Consent update failed"},
         {"form dismissed with an error", std::nullopt, std::string("Form error"), 1, "Form error"},
     };
     for (const Case& c : cases) {
