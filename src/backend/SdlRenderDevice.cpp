@@ -121,62 +121,80 @@ SDL_Rect Footprint(const DrawCommand& c, TextMetrics& metrics) {
     return {r.x - 2, r.y - 2, r.w + 4, r.h + 4};
 }
 
-// The pixels that differ between two frames: the footprints of every command
-// that changed, before and after. Nothing when the frames differ in structure
-// (another command count or other clips), which needs a whole redraw; an empty
-// rectangle when nothing changed.
-std::optional<SDL_Rect> ChangedRegion(const DrawList& before, const DrawList& after, TextMetrics& metrics) {
-    if (before.commands.size() != after.commands.size() || !(before.clearColor == after.clearColor))
-        return std::nullopt;
-    SDL_Rect region{0, 0, 0, 0};
-    auto add = [&region](const SDL_Rect& r) {
-        if (r.w <= 0 || r.h <= 0) return;
-        if (region.w <= 0 || region.h <= 0)
-            region = r;
-        else
-            SDL_UnionRect(&region, &r, &region);
-    };
-    for (std::size_t i = 0; i < after.commands.size(); ++i) {
-        const DrawCommand& a = before.commands[i];
-        const DrawCommand& b = after.commands[i];
-        if (a == b) continue;
-        if (a.kind != b.kind || a.kind == DrawCommand::Kind::ClipPush || a.kind == DrawCommand::Kind::ClipPop)
-            return std::nullopt;
-        add(Footprint(a, metrics));
-        add(Footprint(b, metrics));
-    }
-    return region;
-}
+// The changed pixels as a few rectangles: overlapping or near ones are merged,
+// and past a handful they become one, so that motes far apart redraw only
+// themselves while many changes redraw their hull once.
+class Regions {
+public:
+    static constexpr int kNear = 8;  // pixels between two rectangles worth one redraw
+    static constexpr std::size_t kMax = 32;
 
-// Grows `region` over the whole footprint of every picture it touches that is drawn
-// stretched away from its own proportions: such a picture is a scaled copy, and a
-// scaled copy cut by the region samples its texture differently from the whole
-// copy, so it is drawn whole (pictures at their own proportions are copied 1:1).
-void CoverStretchedPictures(SDL_Rect& region, const DrawList& list, TextMetrics& metrics,
-                            const std::function<std::optional<Vec2>(std::string_view)>& naturalSize) {
-    if (region.w <= 0 || region.h <= 0) return;
-    std::vector<SDL_Rect> stretched;
-    for (const DrawCommand& c : list.commands) {
-        if (c.kind != DrawCommand::Kind::Image || c.sprite.empty()) continue;
-        const std::optional<Vec2> natural = naturalSize(c.sprite);
-        if (!natural || natural->x <= 0.0f || natural->y <= 0.0f) continue;
-        // The height a raster of the box's width has, against the box's own height.
-        const float rasterHeight = std::abs(c.dest.width) * natural->y / natural->x;
-        if (std::abs(rasterHeight - std::abs(c.dest.height)) <= 1.0f) continue;
-        stretched.push_back(Footprint(c, metrics));
-    }
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const SDL_Rect& r : stretched) {
-            SDL_Rect both;
-            if (!SDL_IntersectRect(&region, &r, &both)) continue;
-            SDL_Rect joined;
-            SDL_UnionRect(&region, &r, &joined);
-            if (SDL_RectEquals(&joined, &region)) continue;
-            region = joined;
-            grew = true;
+    void Add(SDL_Rect r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t i = 0; i < _rects.size(); ++i) {
+                const SDL_Rect grown{_rects[i].x - kNear, _rects[i].y - kNear, _rects[i].w + 2 * kNear,
+                                     _rects[i].h + 2 * kNear};
+                if (!SDL_HasIntersection(&grown, &r)) continue;
+                SDL_UnionRect(&_rects[i], &r, &r);
+                _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(i));
+                merged = true;
+                break;
+            }
+        }
+        _rects.push_back(r);
+        if (_rects.size() > kMax) {
+            SDL_Rect hull = _rects.front();
+            for (const SDL_Rect& q : _rects) SDL_UnionRect(&hull, &q, &hull);
+            _rects.assign(1, hull);
         }
     }
+    const std::vector<SDL_Rect>& Rects() const { return _rects; }
+
+private:
+    std::vector<SDL_Rect> _rects;
+};
+
+bool IsClip(const DrawCommand& c) {
+    return c.kind == DrawCommand::Kind::ClipPush || c.kind == DrawCommand::Kind::ClipPop;
+}
+
+// The pixels that differ between two frames: the footprints of every command
+// that changed, before and after. Commands shown or hidden between the two
+// (a blink, a marker) are found as one run between the frames' common start
+// and common end. Nothing when clips differ, which needs a whole redraw; no
+// rectangle when nothing changed.
+std::optional<std::vector<SDL_Rect>> ChangedRegions(const DrawList& before, const DrawList& after,
+                                                    TextMetrics& metrics) {
+    if (!(before.clearColor == after.clearColor)) return std::nullopt;
+    const std::vector<DrawCommand>& a = before.commands;
+    const std::vector<DrawCommand>& b = after.commands;
+    Regions regions;
+    auto pair = [&](const DrawCommand& x, const DrawCommand& y) {
+        if (x == y) return true;
+        if (x.kind != y.kind || IsClip(x)) return false;
+        regions.Add(Footprint(x, metrics));
+        regions.Add(Footprint(y, metrics));
+        return true;
+    };
+    if (a.size() == b.size()) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!pair(a[i], b[i])) return std::nullopt;
+        return regions.Rects();
+    }
+    std::size_t head = 0;
+    while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head &&
+           a[a.size() - 1 - tail] == b[b.size() - 1 - tail])
+        ++tail;
+    for (const std::vector<DrawCommand>* side : {&a, &b})
+        for (std::size_t i = head; i < side->size() - tail; ++i) {
+            if (IsClip((*side)[i])) return std::nullopt;
+            regions.Add(Footprint((*side)[i], metrics));
+        }
+    return regions.Rects();
 }
 
 }  // namespace
@@ -261,15 +279,18 @@ void SdlRenderDevice::Present(const DrawList& list) {
         _hasFrame = false;
     }
     // Software drawing costs milliseconds a frame; only what changed is drawn again.
-    std::optional<SDL_Rect> region =
-        _retainsFrame && _hasFrame ? ChangedRegion(_last, list, *_fonts) : std::nullopt;
-    if (region)
-        CoverStretchedPictures(*region, list, *_fonts,
-                               [this](std::string_view path) { return _sprites->NaturalSize(path); });
+    // (Each region grows over the scaled copies it would cut: DrawRegion.)
+    const std::optional<std::vector<SDL_Rect>> regions =
+        _retainsFrame && _hasFrame ? ChangedRegions(_last, list, *_fonts) : std::nullopt;
     const int rasters = _sprites->RasterCount();
-    Draw(list, region ? &*region : nullptr);
+    _redrawnPixels = 0;
+    if (regions) {
+        for (const SDL_Rect& region : *regions) DrawRegion(list, region);
+    } else {
+        Draw(list);
+    }
     // A new raster may change how an unchanged command looks: draw the frame whole.
-    if (region && _sprites->RasterCount() != rasters) Draw(list);
+    if (regions && _sprites->RasterCount() != rasters) Draw(list);
     _hasFrame = true;
     SDL_RenderPresent(_renderer);
     _sprites->EndFrame();
@@ -277,7 +298,57 @@ void SdlRenderDevice::Present(const DrawList& list) {
     ++_presents;
 }
 
+void SdlRenderDevice::DrawRegion(const DrawList& list, const SDL_Rect& changed) {
+    SDL_Rect region = changed;
+    // A scaled or turned copy samples its picture by where its clip starts, so one
+    // cut by the region would not match the pixels around it: grow the region over
+    // such copies until none is cut. The copies of the last frame say beforehand
+    // where it will grow; a copy that has become scaled since costs a second pass.
+    if (_scaledCopies.size() == list.commands.size()) {
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (std::size_t i = 0; i < list.commands.size(); ++i) {
+                if (!_scaledCopies[i]) continue;
+                const SDL_Rect footprint = Footprint(list.commands[i], *_fonts);
+                SDL_Rect inside;
+                if (!SDL_IntersectRect(&footprint, &region, &inside)) continue;
+                if (inside.w == footprint.w && inside.h == footprint.h) continue;
+                SDL_UnionRect(&region, &footprint, &region);
+                grown = true;
+            }
+        }
+    }
+    for (int pass = 0; pass < 4; ++pass) {
+        _cutCopies = {};
+        Draw(list, &region);
+        if (_cutCopies.w <= 0) return;
+        const SDL_Rect cut{_cutCopies.x, _cutCopies.y, _cutCopies.w, _cutCopies.h};
+        SDL_UnionRect(&region, &cut, &region);
+    }
+    Draw(list);
+}
+
+void SdlRenderDevice::NoteScaledCopy(const DrawCommand& command) {
+    if (_commandIndex < _scaledCopies.size()) _scaledCopies[_commandIndex] = true;
+    if (_region == nullptr) return;
+    const SDL_Rect footprint = Footprint(command, *_fonts);
+    SDL_Rect inside;
+    if (!SDL_IntersectRect(&footprint, _region, &inside)) return;
+    if (inside.w == footprint.w && inside.h == footprint.h) return;
+    SDL_Rect hull = footprint;
+    if (_cutCopies.w > 0) {
+        const SDL_Rect cut{_cutCopies.x, _cutCopies.y, _cutCopies.w, _cutCopies.h};
+        SDL_UnionRect(&cut, &footprint, &hull);
+    }
+    _cutCopies = {hull.x, hull.y, hull.w, hull.h};
+}
+
 void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
+    _region = region;
+    const Vec2 screen = PixelSize();
+    _redrawnPixels += region != nullptr
+                          ? static_cast<std::int64_t>(region->w) * region->h
+                          : static_cast<std::int64_t>(screen.x) * static_cast<std::int64_t>(screen.y);
     _clips.clear();
     _baseClips = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -293,7 +364,9 @@ void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
     } else {
         SDL_RenderClear(_renderer);
     }
-    for (const DrawCommand& command : list.commands) {
+    _scaledCopies.assign(list.commands.size(), false);
+    for (_commandIndex = 0; _commandIndex < list.commands.size(); ++_commandIndex) {
+        const DrawCommand& command = list.commands[_commandIndex];
         switch (command.kind) {
             case DrawCommand::Kind::ClipPush:
                 PushClip(command.dest);
@@ -326,6 +399,7 @@ void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
     }
     _clips.clear();
     _baseClips = 0;
+    _region = nullptr;
     SDL_RenderSetClipRect(_renderer, nullptr);
 }
 
@@ -448,10 +522,13 @@ void SdlRenderDevice::DrawImage(const DrawCommand& command) {
         if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
             dst.w = src.w;
             dst.h = src.h;
+        } else {
+            NoteScaledCopy(command);
         }
         SDL_RenderCopy(_renderer, picture->texture, &src, &dst);
         return;
     }
+    NoteScaledCopy(command);
     const SDL_FRect dst{part.x, part.y, part.width, part.height};
     const SDL_FPoint center{d.x + command.pivot.x * d.width - part.x,
                             d.y + command.pivot.y * d.height - part.y};
@@ -481,7 +558,9 @@ void SdlRenderDevice::DrawText(const DrawCommand& command) {
 }
 
 PixelImage SdlRenderDevice::Capture() {
+    const std::int64_t redrawn = _redrawnPixels;
     Draw(_last);
+    _redrawnPixels = redrawn;
     return ReadPixels();
 }
 

@@ -63,6 +63,8 @@ public:
     bool HasVsync() const { return _vsync; }
     const char* RendererName() const;
 
+    // Pixels the last present drew again (the whole screen, or only where it changed).
+    std::int64_t LastRedrawnPixels() const { return _redrawnPixels; }
     // Caches, for tests and measurements.
     const TextLineCache& TextLines() const { return *_lines; }
     const SpriteCache& Sprites() const { return *_sprites; }
@@ -71,6 +73,10 @@ private:
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& assetRoot);
     // Draws the list; within `region` only (the rest of the target kept) when given.
     void Draw(const DrawList& list, const SDL_Rect* region = nullptr);
+    // Draws the list within `region`, grown over any scaled copy it would cut.
+    void DrawRegion(const DrawList& list, const SDL_Rect& changed);
+    // A scaled or turned picture copy: remembered when the region being drawn cuts it.
+    void NoteScaledCopy(const DrawCommand& command);
     void DrawImage(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     void DrawRect(const DrawCommand& command);
@@ -95,6 +101,14 @@ private:
     std::uint64_t _presents = 0;
     bool _vsync = false;
     bool _warnedClip = false;
+    const SDL_Rect* _region = nullptr;  // the region being drawn, while Draw runs with one
+    struct Box {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    Box _cutCopies;  // the hull of the scaled copies that region cut
+    std::int64_t _redrawnPixels = 0;
+    std::vector<bool> _scaledCopies;  // by command of the last list drawn: drawn as a scaled or turned copy
+    std::size_t _commandIndex = 0;    // the command being drawn
 };
 
 }  // namespace tp

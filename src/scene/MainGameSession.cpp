@@ -2,8 +2,11 @@
 
 #include <random>
 
+#include "engine/object/GameObject.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/sys/Log.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/TapTarget.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/localize/TextLoader.hpp"
@@ -104,7 +107,18 @@ void MainGameSession::SaveNow() {
 }
 
 std::optional<tp::Vec2> MainGameSession::FindTapTarget(const std::string& name) const {
-    return tp::FindTapPoint(*_scene, name);
+    if (auto point = tp::FindTapPoint(*_scene, name)) return point;
+    // An element scrolled out of its list is scrolled into view, as a player would;
+    // the next frame's query finds it there.
+    if (tp::GameObject* object = _scene->Find(name, false))
+        if (auto* rect = object->GetComponent<tp::RectTransform>())
+            for (tp::GameObject* o = object->parent(); o != nullptr; o = o->parent())
+                if (auto* scroll = o->GetComponent<tp::ScrollRect>();
+                    scroll != nullptr && scroll->IsActiveAndEnabled()) {
+                    scroll->ScrollToShow(*rect);
+                    break;
+                }
+    return std::nullopt;
 }
 
 TalkSnapshot MainGameSession::TalkState() const {

@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/CoverCameraView.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -33,6 +34,7 @@
 #include "game/views/SetCanvasBounds.hpp"
 #include "game/views/SoundCR.hpp"
 #include "game/views/UIManager.hpp"
+#include "scene/AmbientLife.hpp"
 #include "scene/CheckSceneWiring.hpp"
 #include "scene/TimeMachineFigures.hpp"
 #include "scene/UiBuild.hpp"
@@ -86,6 +88,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     ItemsCR& items = BuildItems(scene, art, *o.machine);
     o.sison = &BuildSison(scene, art);
     ChangeColor& colors = BuildChangeColor(scene, art);
+    BuildAmbientLife(scene, art);
 
     o.canvas = &tp::CreateCanvas(scene, "Canvas");
     o.safeArea = &ui::Fill(o.canvas->gameObject(), "SafeArea");
@@ -134,6 +137,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     ending._BG_Img = &endingBackground.AddComponent<tp::SpriteRenderer>();
     ending._BG_Img->size = {5.625f, 10.0f};
     ending._BG_Img->sortingOrder = 20;
+    endingBackground.AddComponent<tp::CoverCameraView>().size = ending._BG_Img->size;
 
     o.ads = &scene.CreateObject("GoogleAdMobController").AddComponent<GoogleAdMobController>();
     o.ads->Service = config.services.Ads;

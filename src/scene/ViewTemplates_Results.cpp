@@ -58,8 +58,10 @@ UIBase& BuildResultText(tp::GameObject& parent, const ui::ArtBook& art) {
 }
 
 UIBase& BuildTextTimePassed(tp::GameObject& parent, const ui::ArtBook& art) {
+    // At the top, over the gauges whose numbers it explains, clear of the visit
+    // talk's bubble and the skip button that come with it.
     tp::RectTransform& root =
-        ui::Centred(parent, "TextTimePassed", {0.5f, 0.5f}, {260.0f, 112.0f}, {0.0f, 100.0f});
+        ui::Centred(parent, "TextTimePassed", {0.5f, 1.0f}, {260.0f, 112.0f}, {0.0f, -62.0f});
     tp::GameObject& go = root.gameObject();
     auto& view = go.AddComponent<TextTimePassedCR>();
     view.UIType = UIType::TextTimePassed;

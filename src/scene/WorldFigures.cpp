@@ -9,6 +9,7 @@
 #include "engine/anim/AnimatorController.hpp"
 #include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
+#include "engine/render/CoverCameraView.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/core/Constants.hpp"
 #include "game/core/SisonCR.hpp"
@@ -88,7 +89,8 @@ std::shared_ptr<tp::AnimatorController> SisonController(const std::vector<std::s
     collapsed->Add(tp::AnimProperty::OffsetY, {{0.0f, 0.0f, tp::Ease::In}, {0.35f, -soles * 1.15f}});
     // Each picture turns about its own middle; they share one frame, so the figure
     // turns as one. His shadow stays on the floor.
-    std::vector<std::string> turned = {"Head", "Body"};
+    // The blinking lids are added over his head later, when there are any.
+    std::vector<std::string> turned = {"Head", "Body", "Eyelids"};
     if (weary) {
         turned.push_back("Weary");
         for (tp::AnimationClip* clip : {hidden.get(), appear.get(), visible.get()})
@@ -122,6 +124,11 @@ std::shared_ptr<tp::AnimatorController> SisonController(const std::vector<std::s
 
 void BuildBackground(tp::Scene& scene, const ui::ArtBook& art) {
     tp::GameObject& root = scene.CreateObject("Background");
+    // Windows taller or wider than the frame see more world: the backdrop grows to
+    // fill them, about the floor's back edge so that the figures keep standing on it.
+    auto& cover = root.AddComponent<tp::CoverCameraView>();
+    cover.size = {kWorldWidth, kWorldHeight};
+    cover.anchor = {0.0f, -1.75f};
     if (art.Has("Images/Background/Station")) {
         Shape(root, "Station", {0.0f, 0.0f}, {kWorldWidth, kWorldHeight}, "Images/Background/Station",
               tp::Color::White(), -10);

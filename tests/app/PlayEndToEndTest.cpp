@@ -143,6 +143,27 @@ TEST_F(PlayEndToEnd, AReturningPlayerSendsTheCakeOrIsRefused) {
     }
 }
 
+// The pen sits below the list's first rows: the script scrolls to it as a player would.
+TEST_F(PlayEndToEnd, ThePenAfterTheLetterSetPlaysTheirCombinationAndRaisesItsFlag) {
+    PrepareReturningPlayer(3000, 10000);
+    {
+        auto store = Store();
+        store->SetInt("ItemKey_I_LetterSet", 1);
+        ASSERT_TRUE(store->Save());
+    }
+    ASSERT_EQ(Play("read-talks\n"
+                   "tap @I_Pen\n"
+                   "tap @ButtonSend\n"
+                   "read-talks\n"
+                   "wait-for @ButtonMenuOpen\n"
+                   "quit\n"),
+              0)
+        << log;
+    auto store = Store();
+    EXPECT_EQ(store->GetInt("ItemKey_I_Pen", 0), 1);
+    EXPECT_EQ(store->GetInt("EventFrag_F_LetterPen", 0), 1);
+}
+
 // Killed while the descendant answers a send, the game has written nothing of
 // it: the send is settled wholly when its talk ends, or not at all.
 TEST_F(PlayEndToEnd, AKillDuringASendLeavesTheSaveAsItWasBefore) {

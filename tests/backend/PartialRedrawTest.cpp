@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "BackendTestSupport.hpp"
@@ -52,6 +53,16 @@ TEST_F(PartialRedraw, LeavesTheSamePixelsAsAWholeRedraw) {
          [](DrawList& l) {
              l.commands.push_back(RectCommand({0, 0, 10, 10}, Color::White()));
          }},
+        {"a command shown in the middle (a blink)",
+         [](DrawList& l) {
+             l.commands.insert(l.commands.begin() + 2, RectCommand({50, 60, 12, 8}, Color{1, 1, 0, 0.7f}));
+         }},
+        {"a command hidden from the middle", [](DrawList& l) { l.commands.erase(l.commands.begin() + 3); }},
+        {"changes far apart",
+         [](DrawList& l) {
+             l.commands[1].dest.x -= 3;
+             l.commands[3].dest.y += 5;
+         }},
     };
     SdlRenderDevice& device = Device();
     device.Present(Base());
@@ -66,6 +77,48 @@ TEST_F(PartialRedraw, LeavesTheSamePixelsAsAWholeRedraw) {
         device.Present(Base());  // and back again
         const PixelImage back = device.ReadPixels();
         EXPECT_TRUE(back.rgba == device.Capture().rgba) << "back from " << change.what;
+    }
+}
+
+// Small things that move, appear or vanish far apart redraw only their own
+// pixels, not the hull around them nor the whole screen.
+TEST_F(PartialRedraw, SmallChangesRedrawOnlyTheirOwnPixels) {
+    DrawList base;
+    base.clearColor = Color::FromHex(0x203040);
+    base.commands = {RectCommand({0, 0, 200, 240}, Color::FromHex(0x405060)),
+                     ImageCommand("Images/Test/Quads", {10, 10, 4, 4}),
+                     ImageCommand("Images/Test/Quads", {180, 220, 4, 4}),
+                     RectCommand({100, 100, 6, 6}, Color{1, 1, 1, 0.5f})};
+    struct Change {
+        const char* what;
+        std::function<void(DrawList&)> apply;
+        std::int64_t most;  // pixels
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](DrawList&) {}, 0},
+        {"two motes in opposite corners",
+         [](DrawList& l) {
+             l.commands[1].dest.x += 1;
+             l.commands[2].dest.y -= 1;
+         },
+         2 * 12 * 12},
+        {"a lid shown",
+         [](DrawList& l) {
+             l.commands.insert(l.commands.begin() + 2, RectCommand({60, 60, 8, 4}, Color::White()));
+         },
+         14 * 10},
+        {"a mark hidden", [](DrawList& l) { l.commands.pop_back(); }, 12 * 12},
+    };
+    SdlRenderDevice& device = Device();
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        device.Present(base);
+        DrawList list = base;
+        change.apply(list);
+        device.Present(list);
+        EXPECT_LE(device.LastRedrawnPixels(), change.most);
+        const PixelImage partial = device.ReadPixels();
+        EXPECT_TRUE(partial.rgba == device.Capture().rgba);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "UiTestScene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/CoverCameraView.hpp"
 #include "engine/render/Viewport.hpp"
 
 namespace tp {
@@ -126,6 +127,50 @@ TEST_F(CameraTest, ConversionFailsOffACanvasOrForAVanishedRectangle) {
     hidden.transform().localScale = {0, 0, 0};
     EXPECT_FALSE(camera->ScreenPointToLocalPointInRectangle(hidden, {0, 0}, local));
     EXPECT_EQ(local, (Vec2{7, 7}));
+}
+
+TEST_F(CameraTest, ItShowsTheWholeWindowAtTheCanvasesScale) {
+    struct Case {
+        const char* name;
+        Vec2 window;
+        Rect view;  // world units; the camera sits at (1, 2)
+    };
+    const Case cases[] = {
+        {"reference size", {360, 640}, {1 - 2.8125f, -3, 5.625f, 10}},
+        {"tall: more above and below", {360, 800}, {1 - 2.8125f, 2 - 6.25f, 5.625f, 12.5f}},
+        {"wide: more to the sides", {1280, 720}, {1 - 8.888889f, -3, 17.777779f, 10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.SetWindow(c.window);
+        const Rect view = camera->ViewWorldRect();
+        EXPECT_NEAR(view.x, c.view.x, 1e-4f);
+        EXPECT_NEAR(view.y, c.view.y, 1e-4f);
+        EXPECT_NEAR(view.width, c.view.width, 1e-4f);
+        EXPECT_NEAR(view.height, c.view.height, 1e-4f);
+    }
+}
+
+TEST(CoverCameraView, TheSmallestScaleThatCoversTheView) {
+    struct Case {
+        const char* name;
+        Vec2 anchor;
+        Rect view;
+        float scale;
+    };
+    const Case cases[] = {
+        {"the picture's own view", {0, 0}, {-2, -5, 4, 10}, 1.0f},
+        {"a smaller view never shrinks it", {0, 0}, {-1, -1, 2, 2}, 1.0f},
+        {"taller, about the centre", {0, 0}, {-2, -6.25f, 4, 12.5f}, 1.25f},
+        {"wider, about the centre", {0, 0}, {-3, -5, 6, 10}, 1.5f},
+        // Growing about a low point needs more to reach the bottom.
+        {"taller, about a low anchor", {0, -3}, {-2, -6.25f, 4, 12.5f}, 1.625f},
+        {"wider, about a low anchor", {0, -3}, {-3, -5, 6, 10}, 1.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FLOAT_EQ(CoverCameraView::CoverScale({4, 10}, c.anchor, c.view), c.scale);
+    }
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheTaggedOne) {

@@ -189,7 +189,8 @@ TEST(RenderPass, WorldSpritesComeFirstThroughTheCameraInSortingOrder) {
     ASSERT_EQ(RenderScene::Kinds(list),
               (std::vector<Kind>{Kind::ClipPush, Kind::Rect, Kind::Image, Kind::Image, Kind::ClipPop,
                                  Kind::ClipPush, Kind::Rect, Kind::ClipPop}));
-    EXPECT_EQ(list.commands[0].dest, (Rect{40, 0, 720, 1280}));
+    // The world covers the whole window, bars included, at the canvas's scale.
+    EXPECT_EQ(list.commands[0].dest, (Rect{0, 0, 800, 1280}));
     EXPECT_EQ(list.commands[1].color, camera.backgroundColor);
     // 128 px per unit (1280 px for 10 units); the camera's centre is the window's.
     const DrawCommand& m = list.commands[2];

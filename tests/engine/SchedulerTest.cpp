@@ -62,5 +62,53 @@ TEST(Scheduler, TimersRunInStartOrderAndStopWithTheirObject) {
     EXPECT_EQ(ticker.frames.size(), 1u) << "the routine stopped after its first step";
 }
 
+// What becomes of a timer and a routine (a 0.1 s wait, then a step) by what
+// happens to their object: only a live, active object runs them to the end.
+struct OwnerCase {
+    const char* name;
+    bool parentInactiveAtStart;  // started under an inactive parent
+    bool deactivateAfterFirst;   // the parent goes inactive after the first step
+    bool destroyBeforeDue;       // the object is destroyed before the timer is due
+    int timerRuns;
+    size_t routineSteps;
+};
+
+TEST(Scheduler, TasksRunOnlyWhileTheirObjectIsActive) {
+    const OwnerCase cases[] = {
+        {"active throughout", false, false, false, 1, 3},
+        {"started while inactive", true, false, false, 0, 0},
+        {"deactivated midway", false, true, false, 0, 1},
+        {"destroyed before due", false, false, true, 0, 1},
+    };
+    for (const OwnerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        GameObject& parent = scene.CreateObject("parent");
+        GameObject& child = scene.CreateObject("child", &parent);
+        auto& ticker = child.AddComponent<Ticker>();
+        scene.RunFrame(0.1f);
+        if (c.parentInactiveAtStart) parent.SetActive(false);
+        int timerRuns = 0;
+        const TaskId timer = ticker.Invoke(0.15f, [&] { ++timerRuns; });
+        const TaskId routine = ticker.StartRoutine(ticker.Steps(3, 0.1f));
+        if (c.parentInactiveAtStart) {
+            EXPECT_EQ(timer, 0u);
+            EXPECT_EQ(routine, 0u);
+            parent.SetActive(true);  // waking the object later does not revive them
+        }
+        if (c.deactivateAfterFirst) {
+            parent.SetActive(false);
+            parent.SetActive(true);
+        }
+        if (c.destroyBeforeDue) scene.Destroy(child);
+        for (int i = 0; i < 6; ++i) scene.RunFrame(0.1f);
+        EXPECT_EQ(timerRuns, c.timerRuns);
+        if (!c.destroyBeforeDue) {
+            EXPECT_EQ(ticker.frames.size(), c.routineSteps);
+        }
+        EXPECT_EQ(scene.Tasks().Count(), 0u) << "nothing is left waiting";
+    }
+}
+
 }  // namespace
 }  // namespace tp

@@ -153,3 +153,38 @@ TEST(ScrollRect, ItReportsWhereItIs) {
 
 }  // namespace
 }  // namespace tp
+
+namespace tp {
+namespace {
+
+// A 20-unit row at the given distance from the content's top.
+RectTransform& Row(RectTransform& content, float top) {
+    RectTransform& row = CreateUIObject(content.gameObject(), "row");
+    row.SetAnchors({0, 1}, {1, 1});
+    row.SetPivot({0.5f, 1.0f});
+    row.SetSizeDelta({0, 20});
+    row.SetAnchoredPosition({0, -top});
+    return row;
+}
+
+TEST(ScrollRect, ScrollToShowBringsARowIntoTheMiddleAsFarAsTheContentAllows) {
+    struct Case {
+        float top;       // the row's distance from the content's top
+        bool moves;      // whether the content had to move
+        float contentY;  // where the content ends up
+    };
+    // A 100-unit viewport over 300 units of content: the content moves 0..200.
+    for (const Case& c : {Case{10, false, 0}, Case{150, true, 110}, Case{280, true, 200}}) {
+        SCOPED_TRACE(c.top);
+        ScrollScene ui(300);
+        RectTransform& row = Row(*ui.content, c.top);
+        EXPECT_EQ(ui.scroll->ScrollToShow(row), c.moves);
+        EXPECT_NEAR(ui.ContentY(), c.contentY, 1e-3f);
+    }
+    ScrollScene ui(300);
+    RectTransform& outside = CreateUIObject(ui.scroll->gameObject(), "not in the content");
+    EXPECT_FALSE(ui.scroll->ScrollToShow(outside));
+}
+
+}  // namespace
+}  // namespace tp

@@ -95,6 +95,12 @@ TEST(MainScene, ASettledScreenIsNotDrawnAgain) {
     SceneRun run;
     scene_test::PrepareReturningSave(run, 1000, 0, 10000, 0, 0);
     run.Start();
+    // Stilled, the world's idle motions leave nothing to draw.
+    for (const char* name : {"Breath", "Dust", "Lamps"}) {
+        tp::GameObject* ambient = run.session->Scene().Find(name);
+        ASSERT_NE(ambient, nullptr) << name;
+        ambient->SetActive(false);
+    }
     run.Frame();
     EXPECT_TRUE(run.session->WantsRedraw());
     scene_test::FinishVisitTalk(run);

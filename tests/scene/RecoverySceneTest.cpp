@@ -56,6 +56,15 @@ TEST_F(Collapsed, TheRecoveryPanelWaitsInSilenceWithHimLyingBehindIt) {
     EXPECT_FALSE(run.session->Objects().sound->BGMIsPlaying(0));
     EXPECT_FALSE(run.session->TalkState().talking);  // no visit talk
     EXPECT_TRUE(SisonAnimator().IsInState("Collapsed"));
+    // Every layer of him lies down together, the blinking lids too.
+    tp::Scene& scene = run.session->Scene();
+    for (const char* layer : {"Body", "Weary", "Eyelids"}) {
+        SCOPED_TRACE(layer);
+        ASSERT_NE(scene.Find(layer), nullptr);
+        EXPECT_FLOAT_EQ(scene.Find(layer)->transform().localRotationZ,
+                        scene.Find("Head")->transform().localRotationZ);
+    }
+    EXPECT_GT(scene.Find("Head")->transform().localRotationZ, 80.0f);
     EXPECT_TRUE(run.session->FindTapTarget("ButtonGameOver").has_value());
     // No advertising service: the reward button shows its loading look, and still takes the tap.
     auto* look = Panel()->gameObject().GetComponentInChildren<ButtonRewardRecoverCR>();

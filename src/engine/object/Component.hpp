@@ -35,7 +35,8 @@ public:
     bool IsStarted() const { return _started; }
 
     // Runs `action` after `seconds` of game time (in a later frame). Stops, unrun,
-    // when this component's object becomes inactive or the component is destroyed.
+    // when this component's object becomes inactive or the component is destroyed;
+    // on an object that is inactive already it does nothing and returns 0. Routines alike.
     TaskId Invoke(float seconds, std::function<void()> action);
     TaskId StartRoutine(Routine routine);
     void StopTask(TaskId id);

@@ -12,7 +12,15 @@ float Camera::aspect() const {
 }
 
 float Camera::PixelsPerUnit() const {
-    return orthographicSize > 0.0f ? _pixelRect.height / (2.0f * orthographicSize) : 1.0f;
+    return orthographicSize > 0.0f && _frameHeight > 0.0f ? _frameHeight / (2.0f * orthographicSize) : 1.0f;
+}
+
+Rect Camera::ViewWorldRect() const {
+    const Vec3 eye = transform().position();
+    const float ppu = PixelsPerUnit();
+    const float w = _pixelRect.width / ppu;
+    const float h = _pixelRect.height / ppu;
+    return {eye.x - w * 0.5f, eye.y - h * 0.5f, w, h};
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {

@@ -10,9 +10,11 @@ namespace tp {
 class RectTransform;
 class Scene;
 
-// An orthographic camera looking down the z axis at the world objects. It sees
-// orthographicSize world units above and below its position, and as much to the
-// sides as its pixel rectangle's shape allows. Screen points are window pixels with
+// An orthographic camera looking down the z axis at the world objects. Over its
+// frame (the canvas's letterboxed area) it sees orthographicSize world units above
+// and below its position, so world and UI stay in step; it draws over the whole
+// window at that scale, showing more world where the window is taller or wider
+// than the frame. Screen points are window pixels with
 // the origin at the bottom left, y up (as in InputSnapshot); z is the depth in
 // front of the camera.
 class Camera : public Component {
@@ -20,13 +22,20 @@ public:
     float orthographicSize = 5.0f;
     Color backgroundColor = Color::Black();
 
-    // Where the camera draws in the window (pixels, origin bottom left); the canvas's
-    // letterboxed area, set by ApplyScreen.
+    // Where the camera draws in the window (pixels, origin bottom left): the whole
+    // window, set by ApplyScreen.
     Rect pixelRect() const { return _pixelRect; }
-    void SetPixelRect(Rect pixels) { _pixelRect = pixels; }
+    // The height in pixels over which it sees 2 * orthographicSize units; the
+    // pixel rectangle's own height when not given.
+    void SetPixelRect(Rect pixels, float frameHeight = 0.0f) {
+        _pixelRect = pixels;
+        _frameHeight = frameHeight > 0.0f ? frameHeight : pixels.height;
+    }
     float aspect() const;
     // Window pixels per world unit.
     float PixelsPerUnit() const;
+    // The world rectangle the camera shows over its whole pixel rectangle.
+    Rect ViewWorldRect() const;
 
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
@@ -40,6 +49,7 @@ public:
 
 private:
     Rect _pixelRect{0.0f, 0.0f, 360.0f, 640.0f};
+    float _frameHeight = 640.0f;
 };
 
 }  // namespace tp

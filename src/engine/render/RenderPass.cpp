@@ -226,15 +226,16 @@ private:
 }  // namespace
 
 void ApplyScreen(Scene& scene, const RenderTarget& target) {
+    // The camera covers the window; the canvas's area, centred in it, keeps the world's scale.
     const CanvasViewport vp = ComputeViewport(target.pixelSize);
-    const Rect cameraArea{vp.pixels.x, target.pixelSize.y - vp.pixels.yMax(), vp.pixels.width,
-                          vp.pixels.height};
+    const Rect window{0.0f, 0.0f, target.pixelSize.x, target.pixelSize.y};
     for (const auto& root : scene.roots()) {
         if (Canvas* canvas = root->GetComponent<Canvas>()) {
             canvas->SetScreen(target.pixelSize, target.text, target.sprites);
             continue;  // canvases are roots, and no camera lives in one
         }
-        for (Camera* camera : root->GetComponentsInChildren<Camera>(true)) camera->SetPixelRect(cameraArea);
+        for (Camera* camera : root->GetComponentsInChildren<Camera>(true))
+            camera->SetPixelRect(window, vp.pixels.height);
     }
 }
 

@@ -17,14 +17,14 @@ struct RenderTarget {
     SpriteLibrary* sprites = nullptr;
 };
 
-// Tells every canvas and camera the window's size (the canvas's letterboxed area is
-// also the camera's). Call it before running a frame, so that input is read in the
-// same pixels the last frame was drawn in; BuildDrawList calls it too.
+// Tells every canvas and camera the window's size (cameras draw over the whole
+// window at the scale of the canvas's letterboxed area). Call it before running a frame, so that input is
+// read in the same pixels the last frame was drawn in; BuildDrawList calls it too.
 void ApplyScreen(Scene& scene, const RenderTarget& target);
 
 // Fills the list for one frame, in window pixels (origin top left, y down):
 // the main camera's background and the world sprites (by sorting order, then
-// hierarchy), clipped to the camera's area; then each canvas over them, its tree in
+// hierarchy), clipped to the camera's area (the window); then each canvas over them, its tree in
 // hierarchy order, clipped to the canvas's area and to every RectMask, with
 // CanvasGroup alphas multiplied in. Each laid-out text line becomes one TextLine
 // command per colour run, so a backend can keep one texture per line.

@@ -3,16 +3,26 @@
 #include <algorithm>
 
 #include "engine/object/Component.hpp"
+#include "engine/object/GameObject.hpp"
 
 namespace tp {
 namespace {
 // Frame times are floats summed into a double; a wait of 0.05 s at 60 Hz must
 // still end on the third frame.
 constexpr double kTimeEpsilon = 1e-6;
+
+// A task runs only while its owner lives on an object active in the hierarchy; the
+// scene stops the tasks of an object it deactivates, and this guards the rest
+// (an object switched off while lifecycle calls are deferred).
+bool OwnerIsLive(const Weak<Component>& owner) {
+    const Component* c = owner.Get();
+    return c != nullptr && c->gameObject().activeInHierarchy();
+}
 }  // namespace
 
 TaskId Scheduler::StartTimer(Component& owner, double now, long frame, float seconds,
                              std::function<void()> action) {
+    if (!owner.gameObject().activeInHierarchy()) return 0;
     auto task = std::make_unique<Task>();
     task->id = _nextId++;
     task->owner = Weak<Component>(&owner);
@@ -26,6 +36,7 @@ TaskId Scheduler::StartTimer(Component& owner, double now, long frame, float sec
 }
 
 TaskId Scheduler::StartRoutine(Component& owner, double now, long frame, Routine routine) {
+    if (!owner.gameObject().activeInHierarchy()) return 0;
     auto task = std::make_unique<Task>();
     task->id = _nextId++;
     task->owner = Weak<Component>(&owner);
@@ -88,7 +99,7 @@ bool Scheduler::HasTasksOf(const Component& owner) const {
 }
 
 bool Scheduler::Step(Task& task, double now, long frame) {
-    if (!task.owner.IsValid()) return false;
+    if (!OwnerIsLive(task.owner)) return false;
     if (!task.isRoutine) {
         auto action = std::move(task.action);
         task.stopped = true;
@@ -108,7 +119,7 @@ void Scheduler::RunDue(double now, long frame) {
         Task& task = *_tasks[i];
         if (task.stopped || task.endOfFrame) continue;
         if (frame < task.dueFrame || now + kTimeEpsilon < task.dueTime) continue;
-        if (!task.owner.IsValid() || !Step(task, now, frame)) task.stopped = true;
+        if (!Step(task, now, frame)) task.stopped = true;
     }
     --_running;
     if (_running == 0) Compact();
@@ -120,7 +131,7 @@ void Scheduler::RunEndOfFrame(double now, long frame) {
     for (size_t i = 0; i < count; ++i) {
         Task& task = *_tasks[i];
         if (task.stopped || !task.endOfFrame) continue;
-        if (!task.owner.IsValid() || !Step(task, now, frame)) task.stopped = true;
+        if (!Step(task, now, frame)) task.stopped = true;
     }
     --_running;
     if (_running == 0) Compact();

@@ -17,7 +17,7 @@ using TaskId = std::uint64_t;
 
 // Timers and routines of the scene's components, resumed in the order they were
 // started. A task whose owner is destroyed or whose owner's object goes inactive
-// is dropped unfinished.
+// is dropped unfinished; one started on an inactive object never starts (its id is 0).
 class Scheduler {
 public:
     TaskId StartTimer(Component& owner, double now, long frame, float seconds, std::function<void()> action);

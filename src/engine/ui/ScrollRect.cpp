@@ -97,6 +97,32 @@ void ScrollRect::MoveContent(Vec2 delta) {
     content->SetAnchoredPosition(position);
 }
 
+bool ScrollRect::ScrollToShow(const RectTransform& target) {
+    const RectTransform* view = View();
+    if (content == nullptr || view == nullptr) return false;
+    bool inside = false;
+    for (const GameObject* o = &target.gameObject(); o != nullptr; o = o->parent())
+        if (o == &content->gameObject()) inside = true;
+    if (!inside) return false;
+    ApplyLayoutGroups(content->gameObject());
+    const Rect viewRect = ViewBounds();
+    const Rect wanted = RectInAncestor(target, view->gameObject());
+    const bool inView = wanted.xMin() >= viewRect.xMin() && wanted.xMax() <= viewRect.xMax() &&
+                        wanted.yMin() >= viewRect.yMin() && wanted.yMax() <= viewRect.yMax();
+    if (inView) return false;
+    Vec2 delta;
+    if (horizontal) delta.x = viewRect.Center().x - wanted.Center().x;
+    if (vertical) delta.y = viewRect.Center().y - wanted.Center().y;
+    StopMovement();
+    MoveContent(delta);
+    // No further than the content's ends, whatever the movement type.
+    if (horizontal) SetNormalizedOnAxis(0, NormalizedOnAxis(0));
+    if (vertical) SetNormalizedOnAxis(1, NormalizedOnAxis(1));
+    _previousPosition = content->anchoredPosition();
+    NotifyIfMoved();
+    return true;
+}
+
 float ScrollRect::NormalizedOnAxis(int axis) {
     if (content == nullptr || View() == nullptr) return 0.0f;
     ApplyLayoutGroups(content->gameObject());

@@ -43,6 +43,11 @@ public:
     void SetHorizontalNormalizedPosition(float value);
     Vec2 normalizedPosition() { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
 
+    // Scrolls, as far as the content allows, so that `target` (a rectangle inside the
+    // content) sits in the middle of the viewport, as a player would scroll to reach
+    // it. False when it was already wholly in view or is not inside the content.
+    bool ScrollToShow(const RectTransform& target);
+
     Vec2 velocity() const { return _velocity; }
     void StopMovement() { _velocity = {}; }
     bool IsDragging() const { return _dragging; }

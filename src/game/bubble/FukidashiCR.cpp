@@ -196,6 +196,11 @@ bool FukidashiCR::IsCompleteDisplayText() const {
     return shown >= tp::Utf8CountChars(_CurrentText);
 }
 
+bool FukidashiCR::IsWaitingForTap() const {
+    return _ListPages && !_ListPages->empty() && Show() && !_CurrentText.empty() && _FukidashiIsAlive &&
+           !Untouchable && !AutoClose && IsCompleteDisplayText();
+}
+
 void FukidashiCR::NoticeFukidashiPageEnded() {
     ::FukidashiEventReceiver* receiver = FukidashiEventReceiver();
     if (receiver == nullptr || !_ListPages) return;

@@ -60,6 +60,8 @@ public:
     void NoticeFukidashiPageEnded();
     // Whether the page text is shown whole.
     bool IsCompleteDisplayText() const;
+    // Whether the page is typed out and the bubble waits for the tap that turns or closes it.
+    bool IsWaitingForTap() const;
     // Whether the screen point (window pixels) lies inside the rectangle; false without one.
     bool ContainPoint(tp::Vec3 position, tp::RectTransform* rect) const;
     // The page on screen; none before the first page.

@@ -7,6 +7,7 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/core/MainSceneParam.hpp"
+#include "game/ending/ComboEventChecker.hpp"  // sideways: the stop event ends the combination's disturbance
 #include "game/ending/EndingSceneController.hpp"  // sideways: ending events start the ending scene
 #include "game/flow/GameController.hpp"  // upward: the tutorial event names the item in flight (a friend)
 #include "game/save/DataManager.hpp"     // sideways: story events are saved flags
@@ -96,6 +97,11 @@ void FukidashiEventReceiver::FukidashiEventExecute(FukidashiEventType fukidashiE
             UnlockAndSave(FlagType::F_FoodComplete);
             break;
         case FukidashiEventType::EV_StopEffect:
+            // The combination's own stop also ends the jolt of the picture.
+            if (::ComboEventChecker* combos = Param().ComboEventChecker) {
+                combos->StopEffect();
+                break;
+            }
             if (::UIManager* ui = UIManager()) ui->HideUI(UIType::TextError);
             if (SoundCR* sound = SoundCR::Instance(scene())) sound->StopBGM(1);
             break;

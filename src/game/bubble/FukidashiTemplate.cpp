@@ -17,6 +17,7 @@
 #include "game/bubble/FukidashiChaseCR.hpp"
 #include "game/bubble/FukidashiCursolCR.hpp"
 #include "game/bubble/FukidashiFontSizeCR.hpp"
+#include "game/bubble/FukidashiNextMarkerCR.hpp"
 #include "game/bubble/FukidashiPanelFitCR.hpp"
 #include "game/bubble/FukidashiPositionCR.hpp"
 
@@ -25,6 +26,7 @@ namespace {
 constexpr float kTailWidth = 20.0f;
 constexpr float kTailHeight = 24.0f;
 constexpr float kTailInset = 4.0f;  // the tail's base lies this far inside the body
+constexpr tp::Vec2 kNextMarkerSize{9.0f, 7.5f};
 
 struct TailDef {
     const char* name;
@@ -147,6 +149,20 @@ FukidashiCR& BuildFukidashi(tp::GameObject& parent) {
     text.color = tp::Color::FromHex(0x1E1E24);
     text.alignment = tp::TextAnchor::UpperLeft;
     text.raycastTarget = false;
+
+    // The "tap for more" marker in the body's lower right corner.
+    tp::RectTransform& markerRect = tp::CreateUIObject(moverObject, "Next");
+    markerRect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    markerRect.SetPivot({1.0f, 0.0f});
+    markerRect.SetSizeDelta({kNextMarkerSize.x, kNextMarkerSize.y});
+    markerRect.SetAnchoredPosition({-5.0f, 4.0f});
+    tp::Image& marker = markerRect.gameObject().AddComponent<tp::Image>();
+    marker.sprite = "Images/Fukidashi/Next";
+    marker.raycastTarget = false;
+    marker.SetEnabled(false);
+    FukidashiNextMarkerCR& next = root.AddComponent<FukidashiNextMarkerCR>();
+    next.Fukidashi = &view;
+    next.Marker = &marker;
 
     tp::Animator& tails = moverObject.AddComponent<tp::Animator>();
     tails.SetController(TailController());

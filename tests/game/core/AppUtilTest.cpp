@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.hpp"
+#include "engine/object/GameObject.hpp"
+#include "engine/object/Scene.hpp"
+#include "engine/render/Camera.hpp"
 
 namespace {
 
@@ -73,6 +76,53 @@ TEST_F(AppUtilTest, ScreenDeltaOfAFingerIsItsMoveSinceTheLastFrame) {
     EXPECT_EQ(AppUtil::GetDeltaPosition_Screen(Finger(tp::TouchPhase::Moved, {10, 20}, {2.5f, -1})),
               tp::Vec3(2.5f, -1, 0));
     EXPECT_EQ(AppUtil::PreviousScreenPosition, tp::Vec3(0, 0, 0));
+}
+
+// A camera at (1, 2, -10) over a 360 x 640 window: 64 px per unit, the window's
+// centre (180, 320) is the world point (1, 2).
+class AppUtilWorldTest : public AppUtilTest {
+protected:
+    AppUtilWorldTest() {
+        tp::GameObject& eye = scene.CreateObject("Main Camera");
+        eye.transform().localPosition = {1.0f, 2.0f, -10.0f};
+        camera = &eye.AddComponent<tp::Camera>();
+        camera->SetPixelRect({0, 0, 360, 640});
+    }
+    tp::Scene scene;
+    tp::Camera* camera = nullptr;
+};
+
+TEST_F(AppUtilWorldTest, TouchWorldPositionIsOnTheCamerasPlaneOrAGivenDepth) {
+    const tp::InputSnapshot finger = Finger(tp::TouchPhase::Moved, {244, 288});
+    EXPECT_EQ(AppUtil::GetTouchWorldPosition(finger, *camera), tp::Vec3(2.0f, 1.5f, -10.0f));
+    EXPECT_EQ(AppUtil::GetTouchWorldPosition(finger, *camera, 3.0f), tp::Vec3(2.0f, 1.5f, 3.0f));
+    EXPECT_EQ(AppUtil::GetTouchWorldPosition(Mouse(116, 320, false, true, false), *camera, 0.0f),
+              tp::Vec3(0.0f, 2.0f, 0.0f));
+    // Nothing touching reads as the window's origin.
+    EXPECT_EQ(AppUtil::GetTouchWorldPosition(Mouse(50, 50, false, false, false), *camera, 0.0f),
+              tp::Vec3(1.0f - 180.0f / 64.0f, 2.0f - 5.0f, 0.0f));
+}
+
+TEST_F(AppUtilWorldTest, WorldDeltaOfAFingerIsFromTheLastReadTouchPosition) {
+    // The first reading measures from the remembered origin, then stores the touch.
+    EXPECT_EQ(AppUtil::GetDeltaPosition_World(Finger(tp::TouchPhase::Began, {64, 128}), *camera),
+              tp::Vec3(1.0f, 2.0f, 0.0f));
+    EXPECT_EQ(AppUtil::GetDeltaPosition_World(Finger(tp::TouchPhase::Moved, {96, 96}), *camera),
+              tp::Vec3(0.5f, -0.5f, 0.0f));
+    EXPECT_EQ(AppUtil::GetDeltaPosition_World(Finger(tp::TouchPhase::Moved, {96, 96}), *camera),
+              tp::Vec3(0.0f, 0.0f, 0.0f));
+}
+
+TEST_F(AppUtilWorldTest, WorldDeltaOfTheMouseIsFromItsLastReadPosition) {
+    EXPECT_EQ(AppUtil::GetDeltaPosition_World(Mouse(100, 100, false, false, false), *camera),
+              tp::Vec3(0, 0, 0));
+    EXPECT_EQ(AppUtil::GetDeltaPosition_World(Mouse(64, 0, true, true, false), *camera), tp::Vec3(1, 0, 0));
+    EXPECT_EQ(AppUtil::GetDeltaPosition_World(Mouse(32, 64, false, true, false), *camera),
+              tp::Vec3(-0.5f, 1.0f, 0.0f));
+    // Reading the touch position also moves the mouse's remembered position.
+    AppUtil::GetTouchPosition(Mouse(160, 64, false, true, false));
+    EXPECT_EQ(AppUtil::GetDeltaPosition_World(Mouse(160, 64, false, false, true), *camera),
+              tp::Vec3(0, 0, 0));
 }
 
 }  // namespace
