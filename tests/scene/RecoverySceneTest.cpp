@@ -66,10 +66,10 @@ TEST_F(Collapsed, TheRecoveryPanelWaitsInSilenceWithHimLyingBehindIt) {
     }
     EXPECT_GT(scene.Find("Head")->transform().localRotationZ, 80.0f);
     EXPECT_TRUE(run.session->FindTapTarget("ButtonGameOver").has_value());
-    // No advertising service: the reward button shows its loading look, and still takes the tap.
+    // No advertising service, so no video will ever load: the reward button looks ready.
     auto* look = Panel()->gameObject().GetComponentInChildren<ButtonRewardRecoverCR>();
     ASSERT_NE(look, nullptr);
-    EXPECT_TRUE(look->Animator->GetBool("Loading"));
+    EXPECT_FALSE(look->Animator->GetBool("Loading"));
 }
 
 TEST_F(Collapsed, TheChecksEveryTenSecondsLeaveThePanelUpWithoutReplayingIt) {
@@ -117,7 +117,7 @@ TEST(RecoveryGiveUp, TheButtonStartsTheGameOverEnding) {
     EXPECT_EQ(game.data->GetHP(), 1000);  // nothing granted
 }
 
-// With a rewarded video loaded the button drops its loading look.
+// With an advertising service the button looks loading until a rewarded video is loaded.
 TEST(RecoveryRewardButton, TheLoadingLookFollowsTheRewardedVideo) {
     tp::test::ScriptedAdService ads;
     tp::test::TestScene game{[&ads] {
@@ -130,13 +130,24 @@ TEST(RecoveryRewardButton, TheLoadingLookFollowsTheRewardedVideo) {
     UIBase* panel = game.Param().UIManager->ShowUI(UIType::Recovery);
     ASSERT_NE(panel, nullptr);
     auto* look = panel->gameObject().GetComponentInChildren<ButtonRewardRecoverCR>();
+    GoogleAdMobController& admob = *game.Param().GoogleAdMobController;
     game.Frame(1.0f / 60.0f);
-    EXPECT_TRUE(look->Animator->GetBool("Loading"));
-    game.Param().GoogleAdMobController->RequestAndLoadRewardedAd();
+    EXPECT_TRUE(look->Animator->IsInState("Loading"));
+
+    admob.RequestAndLoadRewardedAd();
     ads.Answer(true, 2);
     game.Frame(1.0f / 60.0f);
-    EXPECT_FALSE(look->Animator->GetBool("Loading"));
     EXPECT_TRUE(look->Animator->IsInState("Ready"));
+
+    admob.DestroyRewardedAD();
+    game.Frame(1.0f / 60.0f);
+    EXPECT_TRUE(look->Animator->IsInState("Loading"));
+    // Loading or not, the button saves him.
+    DataManager& data = *game.Param().DataManager;
+    data.Initialize();
+    data.SetHP(0);
+    look->Button->onClick.Invoke();
+    EXPECT_EQ(data.GetHP(), 1000);
 }
 
 }  // namespace

@@ -132,6 +132,10 @@ bool GoogleAdMobController::IsReady_Rewarded() {
     return RewardedAd != 0 && Ads().CanShowAd(RewardedAd);
 }
 
+bool GoogleAdMobController::HasService() {
+    return Ads().Available();
+}
+
 void GoogleAdMobController::ShowAD(PlacementType type) {
     if (type == PlacementType::Intersatial) ShowInterstitialAd();
 }

@@ -45,6 +45,8 @@ public:
     bool IsReady(PlacementType adType);
     bool IsReady_Interstitial();
     bool IsReady_Rewarded();
+    // Whether there is an advertising service that may ever load an ad.
+    bool HasService();
     // With Intersatial: the interstitial when one is loaded; otherwise nothing.
     void ShowAD(PlacementType type);
     void ShowInterstitialAd();

@@ -7,6 +7,7 @@
 // written to the log.
 class OfflineAdService final : public IAdService {
 public:
+    bool Available() const override { return false; }
     void Initialize(std::function<void()> onComplete) override;
     // Never answers: with no service there is nothing to load, and a failure
     // would only be retried.

@@ -29,6 +29,8 @@ struct AdRequestConfiguration {
 class IAdService {
 public:
     virtual ~IAdService() = default;
+    // False where there is no advertising service at all: nothing will ever load.
+    virtual bool Available() const { return true; }
     virtual void Update(float /*deltaTime*/) {}
 
     virtual void SetiOSAppPauseOnBackground(bool /*pause*/) {}

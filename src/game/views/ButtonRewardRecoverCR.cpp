@@ -20,5 +20,7 @@ void ButtonRewardRecoverCR::set_Loading(bool value) {
 void ButtonRewardRecoverCR::OnUpdate(float /*delta_time*/) {
     const MainSceneParam* param = FindParam();
     GoogleAdMobController* ads = param != nullptr ? param->GoogleAdMobController : nullptr;
-    set_Loading(ads == nullptr || !ads->IsReady_Rewarded());
+    // Without any advertising service nothing will ever load: the button looks
+    // ready, since it grants the reward either way.
+    set_Loading(ads != nullptr && ads->HasService() && !ads->IsReady_Rewarded());
 }

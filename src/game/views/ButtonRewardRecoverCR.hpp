@@ -9,7 +9,8 @@ class Button;
 }  // namespace tp
 
 // On the recovery panel's reward button: shows a loading look while no rewarded
-// video is ready. The button grants the reward either way.
+// video is ready (where an advertising service exists). The button grants the
+// reward either way.
 class ButtonRewardRecoverCR : public CommonBase, public IUpdatable {
 public:
     tp::Button* Button = nullptr;
