@@ -174,6 +174,7 @@ def generate():
         out(f"Sison/Body_{name}.svg", sison_body(col))
     out("Sison/Shadow.svg", sison_shadow())
     out("Sison/Eyelids.svg", eyelids())
+    out("Sison/Weary.svg", weary())
 
 
 def eyelids():
@@ -184,4 +185,23 @@ def eyelids():
         b.append(shade(f"M{ex - 6.5} 66 Q{ex} 60 {ex + 6.5} 66 Q{ex} 64 {ex - 6.5} 66 Z", 0.12, "#8a3a20"))
         b.append(P(f"M{ex - 6} 67 Q{ex} 72.5 {ex + 6} 67", stroke=OL, sw=2.6))
         b.append(P(f"M{ex - 6} 67 L{ex - 8} 65.5 M{ex + 6} 67 L{ex + 8} 65.5", stroke=OL, sw=1.8))
+    return svg(160, 240, b)
+
+
+def weary():
+    """Over sison_head() when he has collapsed: lids shut, brows drawn up, the smile gone, a bead of sweat."""
+    b = []
+    for ex in (65, 95):
+        b.append(EL(ex, 67, 7.2, 8.2, fill=SKIN, stroke=None))
+        b.append(P(f"M{ex - 6} 68 Q{ex} 72 {ex + 6} 68", stroke=OL, sw=2.6))
+    # worried brows over the fringe's shadow
+    b.append(P("M58 55 Q64 58 71 54 M89 54 Q96 58 102 55", stroke=HAIR, sw=3))
+    # the open smile covered, a small tired mouth in its place
+    b.append(EL(80, 89, 14, 8.5, fill=SKIN, stroke=None))
+    b.append(P("M73 90 Q77 87.5 80 89.5 Q83 91.5 87 89", stroke=OL, sw=2.4))
+    # cheeks drained of their blush
+    for cx in (55, 106):
+        b.append(EL(cx, 79, 7.5, 5, fill=SKIN, stroke=None))
+    # a bead of sweat at his temple
+    b.append(P("M113 52 Q108 60 110 64 Q113 67 116 64 Q118 60 113 52 Z", fill="#cfe8f0", sw=1.8))
     return svg(160, 240, b)

@@ -463,3 +463,78 @@ def generate():
     first_pieces()
     kit()
     menus()
+    rewards()
+
+
+# ---------------------------------------------------------------- rewards
+def panel_recovery():
+    """The collapse panel: a taller brass plate with a faint heartbeat line that has gone flat."""
+    w, h = 300, 320
+    b, defs = brass_plate(w, h, 16, frame=9, seed=23)
+    b.append(P("M30 52 L270 52", stroke=BRASS_D, sw=1.2, stroke_opacity=0.35))
+    # the monitor trace, fading into a flat line
+    b.append(P("M42 146 L92 146 L100 134 L108 158 L116 140 L122 146 L258 146", stroke=RUST, sw=1.6,
+               stroke_opacity=0.22))
+    return svg(w, h, b, defs)
+
+
+def spinner():
+    """The loading mark: a ring of dots, brightest at the top, that the view turns."""
+    d = 32
+    b = []
+    for i in range(8):
+        a = math.radians(i * 45 - 90)
+        b.append(C(16 + 10.5 * math.cos(a), 16 + 10.5 * math.sin(a), 3.2 - i * 0.22, fill=CREAM, sw=1.2,
+                   fill_opacity=round(1 - i * 0.1, 2), stroke_opacity=round(1 - i * 0.1, 2)))
+    return svg(d, d, b)
+
+
+def ad_card():
+    """The demo interstitial: a poster pinned inside the station, clearly not part of the story."""
+    w, h = 360, 640
+    defs = [lin("wall", 0, 0, 0, h, [(0, TEAL_DD), (1, mix(TEAL_DD, OL, 0.6))]),
+            rad("glow", 180, 300, 260, [(0, AMBER_L, 0.35), (1, AMBER, 0)])]
+    b = [R(0, 0, w, h, fill="url(#wall)", stroke=None), R(0, 0, w, h, fill="url(#glow)", stroke=None)]
+    # wall panels behind the poster
+    for x in (0, 120, 240):
+        b.append(R(x + 6, 8, 108, h - 16, fill=OL, stroke=None, rx=6, fill_opacity=0.12))
+        b += rivet(x + 16, 20, 2.2) + rivet(x + 104, 20, 2.2) + rivet(x + 16, h - 22, 2.2) + rivet(x + 104, h - 22, 2.2)
+    # the poster, taped at its corners and slightly askew
+    poster = []
+    pw, ph = 280, 400
+    px, py = (w - pw) / 2, 118
+    poster.append(R(px + 4, py + 6, pw, ph, fill=OL, stroke=None, rx=8, fill_opacity=0.35))
+    poster.append(R(px, py, pw, ph, fill=PAPER, sw=2.6, rx=8))
+    poster.append(R(px + 14, py + 14, pw - 28, ph - 28, stroke=RUST, sw=2, rx=5, stroke_dasharray="10 6",
+                    stroke_opacity=0.7))
+    # a stamped seal in the middle: a parcel with a star, the studio's stand-in mark
+    cx, cy = w / 2, py + 208
+    poster.append(C(cx, cy, 44, fill=AMBER_L, sw=2.4))
+    poster.append(C(cx, cy, 36, stroke=AMBER_D, sw=1.6))
+    poster.append(R(cx - 20, cy - 14, 40, 30, fill=WOOD_L, sw=2, rx=3))
+    poster.append(P(f"M{n(cx)} {n(cy - 14)} L{n(cx)} {n(cy + 16)} M{n(cx - 20)} {n(cy)} L{n(cx + 20)} {n(cy)}",
+                    stroke=CREAM, sw=3))
+    poster.append(P(f"M{n(cx)} {n(cy - 14)} L{n(cx)} {n(cy + 16)} M{n(cx - 20)} {n(cy)} L{n(cx + 20)} {n(cy)}",
+                    sw=1.2, stroke_opacity=0.5))
+    for tx, ty, rot in ((px - 6, py - 4, -30), (px + pw - 26, py - 4, 30), (px - 6, py + ph - 10, 30),
+                        (px + pw - 26, py + ph - 10, -30)):
+        poster.append(R(tx, ty, 32, 14, fill=CREAM_D, stroke=None, fill_opacity=0.85,
+                        transform=f"rotate({rot} {n(tx + 16)} {n(ty + 7)})"))
+    b.append(G(poster, transform=f"rotate(-1.5 {n(cx)} {n(py + ph / 2)})"))
+    return svg(w, h, b, defs)
+
+
+def wide_button(w, h, primary):
+    if primary:
+        b, defs = pressable(w, h, 16, RUST_L, RUST, RUST_D, rim=AMBER_L)
+    else:
+        b, defs = pressable(w, h, 16, mix(TEAL_D, GREY, 0.35), TEAL_DD, mix(TEAL_DD, OL, 0.5), rim=TEAL_L)
+    return svg(w, h, b, defs)
+
+
+def rewards():
+    out("UI/PanelRecovery.svg", panel_recovery())
+    out("UI/ButtonWidePrimary.svg", wide_button(240, 60, True))
+    out("UI/ButtonWideSecondary.svg", wide_button(240, 50, False))
+    out("UI/Spinner.svg", spinner())
+    out("UI/AdCard.svg", ad_card())

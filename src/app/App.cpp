@@ -57,6 +57,7 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
     sessionOptions.deviceLanguage = options.language;
     sessionOptions.seed = options.seed;
     sessionOptions.previewTalk = options.previewTalk;
+    sessionOptions.demoAds = options.demoAds;
     sessionOptions.renderDevice = &backend->Device();
     sessionOptions.audio = &backend->Audio();
     sessionOptions.clock = &clock;

@@ -47,6 +47,8 @@ std::string UsageText() {
            "  --size WxH            window size in points, or the headless screen in pixels (default "
            "450x800)\n"
            "  --preview-talk ID     play only that talk\n"
+           "  --ads none|demo       the advertising service: none (the default) or a demo whose ads are\n"
+           "                        stand-in cards that load after a short delay and now and then fail\n"
            "  --help                show this text\n";
 }
 
@@ -107,6 +109,15 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
             const auto v = value();
             if (!v || v->empty()) return missing();
             o.previewTalk = std::string(*v);
+        } else if (arg == "--ads") {
+            const auto v = value();
+            if (!v) return missing();
+            if (*v == "none")
+                o.demoAds = false;
+            else if (*v == "demo")
+                o.demoAds = true;
+            else
+                return Concat("--ads takes none or demo, not \"", *v, "\"");
         } else {
             return Concat("unknown option \"", arg, "\"");
         }

@@ -22,7 +22,9 @@ bool CheckSceneWiring(const MainSceneParam& p) {
     ok &= TP_ASSERT(p.EndingSceneController != nullptr, "the scene context has no EndingSceneController");
     ok &= TP_ASSERT(p.FFManager != nullptr, "the scene context has no FFManager");
     ok &= TP_ASSERT(p.Items != nullptr, "the scene context has no Items");
-    // Not wired yet; add each here when BuildMainScene sets it:
-    //   ChangeColor, GoogleAdMobController, RequestReviewManager, UmpManager.
+    ok &= TP_ASSERT(p.GoogleAdMobController != nullptr, "the scene context has no GoogleAdMobController");
+    ok &= TP_ASSERT(p.UmpManager != nullptr, "the scene context has no UmpManager");
+    ok &= TP_ASSERT(p.RequestReviewManager != nullptr, "the scene context has no RequestReviewManager");
+    // Not wired yet; add it here when BuildMainScene sets it: ChangeColor.
     return ok;
 }

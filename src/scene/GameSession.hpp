@@ -22,6 +22,7 @@ struct SessionOptions {
     std::optional<int> deviceLanguage;         // platform language number; the system's when empty
     std::optional<std::uint64_t> seed;         // random seed; random when empty
     std::optional<std::string> previewTalk;    // play only this talk (authors' preview)
+    bool demoAds = false;                      // the demo advertising service instead of none
     tp::RenderDevice* renderDevice = nullptr;  // outlives the session
     tp::AudioMixer* audio = nullptr;           // outlives the session
     tp::LocalClock* clock = nullptr;           // outlives the session

@@ -10,6 +10,7 @@
 #include "engine/ui/TapTarget.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/localize/TextLoader.hpp"
+#include "game/services/DemoAdService.hpp"
 #include "scene/PreviewTalk.hpp"
 #include "scene/TalkQuery.hpp"
 
@@ -58,7 +59,15 @@ MainGameSession::MainGameSession(const SessionOptions& options, SessionOverrides
     config.store = _store.get();
     config.clock = services.clock;
     config.resources = &_resources;
+    if (options.demoAds) {
+        // Its own seeded source, so the ads' luck does not change the talks' draws.
+        auto demo =
+            std::make_unique<DemoAdService>(options.seed ? *options.seed + 1 : std::random_device{}());
+        config.services.Ads = demo.get();
+        _ads = std::move(demo);
+    }
     _objects = BuildMainScene(*_scene, config);
+    if (auto* demo = dynamic_cast<DemoAdService*>(_ads.get())) demo->Card = _objects.adCard;
     TextLoader::Instance().set_Scene(_scene.get());
     if (options.previewTalk)
         tp::Log::Warning("Talk preview waits for the talk runner; the game starts as usual.");

@@ -13,6 +13,7 @@
 #include "engine/sys/LinkOpener.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Random.hpp"
+#include "game/services/PlatformServices.hpp"
 #include "scene/GameSession.hpp"
 #include "scene/MainScene.hpp"
 
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<tp::SpriteLibrary> _sprites;
     tp::TextMetrics* _metrics;
     tp::Vec2 _screenPixels;
+    std::unique_ptr<IAdService> _ads;  // the demo service when chosen; outlives the scene
     std::unique_ptr<tp::Scene> _scene;
     MainSceneObjects _objects;
     tp::DrawList _pending;

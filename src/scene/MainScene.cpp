@@ -25,6 +25,9 @@
 #include "game/flow/OpeningCR.hpp"
 #include "game/localize/TextAssetReferer.hpp"
 #include "game/save/DataManager.hpp"
+#include "game/services/GoogleAdMobController.hpp"
+#include "game/services/RequestReviewManager.hpp"
+#include "game/services/UmpManager.hpp"
 #include "game/talk/TalkDataDistributer.hpp"
 #include "game/talk/TalkDataManager.hpp"
 #include "game/views/FFManager.hpp"
@@ -139,6 +142,14 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     ending._BG_Img->sortingOrder = 20;
     endingBackground.AddComponent<tp::CoverCameraView>().size = ending._BG_Img->size;
 
+    o.ads = &scene.CreateObject("GoogleAdMobController").AddComponent<GoogleAdMobController>();
+    o.ads->Service = config.services.Ads;
+    auto& consent = scene.CreateObject("UmpManager").AddComponent<UmpManager>();
+    consent.Service = config.services.Consent;
+    auto& review = scene.CreateObject("RequestReviewManager").AddComponent<RequestReviewManager>();
+    review.Service = config.services.Review;
+    o.adCard = &BuildAdCard(scene, art);
+
     tp::GameObject& controllerObject = scene.CreateObject("GameController");
     o.controller = config.addController ? &config.addController(controllerObject)
                                         : &controllerObject.AddComponent<GameController>();
@@ -160,8 +171,9 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     param.EndingSceneController = &ending;
     param.ChangeColor = &colors;
     param.Items = &items;
-    // Still to come with their own issues: the advertising,
-    // review and consent controllers.
+    param.GoogleAdMobController = o.ads;
+    param.UmpManager = &consent;
+    param.RequestReviewManager = &review;
     CheckSceneWiring(param);
     return o;
 }

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "game/services/PlatformServices.hpp"
+
 namespace tp {
 class Camera;
 class Canvas;
@@ -13,10 +15,12 @@ class Resources;
 class Scene;
 }  // namespace tp
 
+class AdCardCR;
 class BGMahineCR;
 class DataManager;
 class FFManager;
 class GameController;
+class GoogleAdMobController;
 class SisonCR;
 class SoundCR;
 class UIManager;
@@ -30,6 +34,9 @@ struct MainSceneConfig {
     // Adds the controller to its object; empty adds the game's own. Tests put one
     // in whose flow they drive themselves.
     std::function<GameController&(tp::GameObject&)> addController;
+    // The platform's advertising, consent and review services; each one left empty
+    // gets the offline stand-in (no ad ever loads).
+    PlatformServices services;
 };
 
 // The scene's main components, for the session and for tests.
@@ -44,6 +51,8 @@ struct MainSceneObjects {
     FFManager* ff = nullptr;
     SisonCR* sison = nullptr;
     BGMahineCR* machine = nullptr;
+    GoogleAdMobController* ads = nullptr;
+    AdCardCR* adCard = nullptr;  // the demo advertising's interstitial
     GameController* controller = nullptr;
 };
 

@@ -7,7 +7,9 @@
 
 namespace tp {
 class GameObject;
-}
+class Scene;
+}  // namespace tp
+class AdCardCR;
 class UIBase;
 
 // The view templates of the scene, one builder per view. Each builds the view's
@@ -18,7 +20,7 @@ UIBase& BuildResultText(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildTextTimePassed(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildTapToStart(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildFFMark(tp::GameObject& parent, const ui::ArtBook& art);
-// A stand-in for the recovery panel until it is designed: a message only.
+// HP ran out: the message, the reward button with its loading look, and giving up.
 UIBase& BuildRecovery(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildScrollView(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildItemDetail(tp::GameObject& parent, const ui::ArtBook& art);
@@ -39,6 +41,10 @@ UIBase& BuildEndingText(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildEndingTitle(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildEndingList(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildEndingHint(tp::GameObject& parent, const ui::ArtBook& art);
+
+// The demo advertising's full-screen card, on its own canvas over everything,
+// hidden until an interstitial shows it.
+AdCardCR& BuildAdCard(tp::Scene& scene, const ui::ArtBook& art);
 
 // Every template above, for UIManager.Prefabs.
 std::vector<ViewTemplate> CreateViewTemplates(const ui::ArtBook& art);

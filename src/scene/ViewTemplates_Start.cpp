@@ -1,4 +1,4 @@
-// The tap-to-start prompt, the fast-forward mark and the recovery stand-in.
+// The tap-to-start prompt and the fast-forward mark.
 
 #include <memory>
 
@@ -51,23 +51,5 @@ UIBase& BuildFFMark(tp::GameObject& parent, const ui::ArtBook& art) {
     def.appearSeconds = 0.15f;
     def.disappearSeconds = 0.15f;
     view.SetAnimator(&tp::CreateViewAnimator(go, def));
-    return view;
-}
-
-UIBase& BuildRecovery(tp::GameObject& parent, const ui::ArtBook& art) {
-    tp::RectTransform& root = ui::Centred(parent, "Recovery", {0.5f, 0.5f}, {280.0f, 150.0f});
-    tp::GameObject& go = root.gameObject();
-    auto& view = go.AddComponent<UIBase>();
-    view.UIType = UIType::Recovery;
-    view.SafeArea = true;
-    ui::AddImage(ui::Fill(go, "Panel"), art.Pick("Images/UI/PanelSmall", "Images/UI/Panel"),
-                 tp::Color::White());
-    ui::Localize(ui::AddText(ui::At(go, "Title", 0.0f, 18.0f, 280.0f, 30.0f), "He Has Collapsed",
-                             ui::style::Large, ui::style::Rust, tp::TextAnchor::MiddleCenter),
-                 "Recovery_Title");
-    ui::Localize(ui::AddText(ui::At(go, "Message", 0.0f, 56.0f, 280.0f, 80.0f), "He can no longer move.",
-                             ui::style::Body, ui::style::PaperInk, tp::TextAnchor::MiddleCenter),
-                 "Recovery_Message");
-    view.SetAnimator(&tp::CreateViewAnimator(go, tp::ViewAnimationDef{}));
     return view;
 }

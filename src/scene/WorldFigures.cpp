@@ -35,7 +35,8 @@ tp::SpriteRenderer& Shape(tp::GameObject& parent, std::string name, tp::Vec2 pos
 // The descendant materialises out of the machine's signal: he flickers in while a
 // tall thin streak settles into his shape, then the finish event hands over to the talk.
 // `soles`: how far below his position his feet are.
-std::shared_ptr<tp::AnimatorController> SisonController(const std::vector<std::string>& parts, float soles) {
+std::shared_ptr<tp::AnimatorController> SisonController(const std::vector<std::string>& parts, float soles,
+                                                        bool weary) {
     constexpr float kAppearSeconds = 1.5f;
     auto hidden = std::make_shared<tp::AnimationClip>();
     hidden->name = "Hidden";
@@ -79,9 +80,34 @@ std::shared_ptr<tp::AnimatorController> SisonController(const std::vector<std::s
                                            {kAppearSeconds, 1.0f}});
     appear->AddEvent(kAppearSeconds, "OnAppearAnimationFinished");
 
+    // HP ran out: he lies on the floor, eyes shut, until he is saved or the run ends.
+    auto collapsed = std::make_shared<tp::AnimationClip>();
+    collapsed->name = "Collapsed";
+    for (const std::string& part : parts) collapsed->Add(tp::AnimProperty::Alpha, {{0.0f, 1.0f}}, part);
+    collapsed->Add(tp::AnimProperty::ScaleX, {{0.0f, 1.0f}});
+    collapsed->Add(tp::AnimProperty::ScaleY, {{0.0f, 1.0f}});
+    collapsed->Add(tp::AnimProperty::OffsetY, {{0.0f, 0.0f, tp::Ease::In}, {0.35f, -soles * 1.15f}});
+    // Each picture turns about its own middle; they share one frame, so the figure
+    // turns as one. His shadow stays on the floor.
+    // The blinking lids are added over his head later, when there are any.
+    std::vector<std::string> turned = {"Head", "Body", "Eyelids"};
+    if (weary) {
+        turned.push_back("Weary");
+        for (tp::AnimationClip* clip : {hidden.get(), appear.get(), visible.get()})
+            clip->Add(tp::AnimProperty::Alpha, {{0.0f, 0.0f}}, "Weary");
+        collapsed->Add(tp::AnimProperty::Alpha, {{0.0f, 0.0f}, {0.2f, 1.0f}}, "Weary");
+    }
+    for (const std::string& part : turned) {
+        collapsed->Add(tp::AnimProperty::RotationZ, {{0.0f, 0.0f, tp::Ease::In}, {0.35f, 84.0f}}, part);
+        for (tp::AnimationClip* clip : {hidden.get(), appear.get(), visible.get()})
+            clip->Add(tp::AnimProperty::RotationZ, {{0.0f, 0.0f}}, part);
+    }
+
     auto controller = std::make_shared<tp::AnimatorController>();
     controller->AddTrigger("AppearTrigger").AddTrigger("VisibleTrigger").AddTrigger("Invisible");
+    controller->AddBool("Collapsed");
     controller->AddState("Hidden", hidden).AddState("Appearing", appear).AddState("Visible", visible);
+    controller->AddState("Collapsed", collapsed);
     controller->defaultState = "Hidden";
     controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Appearing")
         .When("AppearTrigger");
@@ -89,6 +115,8 @@ std::shared_ptr<tp::AnimatorController> SisonController(const std::vector<std::s
         .When("VisibleTrigger");
     controller->AddTransition(std::string(tp::AnimatorController::kAnyState), "Hidden").When("Invisible");
     controller->AddTransition("Appearing", "Visible").AfterExitTime(1.0f);
+    controller->AddTransition("Visible", "Collapsed").When("Collapsed");
+    controller->AddTransition("Collapsed", "Visible").When("Collapsed", tp::ConditionMode::IfNot);
     return controller;
 }
 
@@ -137,6 +165,8 @@ SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {
     sison.SisonHead = &Shape(root, "Head", drawn ? tp::Vec2{0.0f, 0.15f} : tp::Vec2{0.0f, 0.9f},
                              drawn ? frame : tp::Vec2{0.85f, 0.85f}, head,
                              drawn ? tp::Color::White() : tp::Color::FromHex(0xE6C3A1), 3);
+    const bool weary = drawn && art.Has("Images/Sison/Weary");
+    if (weary) Shape(root, "Weary", {0.0f, 0.15f}, frame, "Images/Sison/Weary", tp::Color::White(), 4);
     // His bubbles' anchors: just above his cap and at his soles.
     tp::GameObject& up = root.AddChild("AnchorUp");
     up.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_UP);
@@ -145,7 +175,7 @@ SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {
     down.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_DOWN);
     down.transform().localPosition = {0.0f, drawn ? -0.8f : -1.05f, 0.0f};
     auto& animator = root.AddComponent<tp::Animator>();
-    animator.SetController(SisonController(parts, drawn ? 0.825f : 1.05f));
+    animator.SetController(SisonController(parts, drawn ? 0.825f : 1.05f, weary));
     sison.SetAnimator(&animator);
     return sison;
 }

@@ -19,14 +19,15 @@ TEST(CommandLineTest, DefaultsWithNoOptions) {
     EXPECT_FALSE(o.fixedDt);
     EXPECT_FALSE(o.script);
     EXPECT_FALSE(o.size);
+    EXPECT_FALSE(o.demoAds);
     EXPECT_EQ(o.screenshotDir, "screenshots");
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto o =
-        std::get<AppOptions>(Parse({"--headless", "--data-dir", "D", "--lang", "ja", "--fixed-dt", "0.05",
-                                    "--seed", "18446744073709551615", "--script", "s.txt", "--screenshot-dir",
-                                    "P", "--size", "360x640", "--preview-talk", "I_Water_0"}));
+    const auto o = std::get<AppOptions>(
+        Parse({"--headless", "--data-dir", "D", "--lang", "ja", "--fixed-dt", "0.05", "--seed",
+               "18446744073709551615", "--script", "s.txt", "--screenshot-dir", "P", "--size", "360x640",
+               "--preview-talk", "I_Water_0", "--ads", "demo"}));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, std::filesystem::path("D"));
     EXPECT_EQ(o.language, Lang::Japanese);
@@ -36,6 +37,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.screenshotDir, "P");
     EXPECT_EQ(o.size, (tp::Vec2{360, 640}));
     EXPECT_EQ(o.previewTalk, "I_Water_0");
+    EXPECT_TRUE(o.demoAds);
+    EXPECT_FALSE(std::get<AppOptions>(Parse({"--ads", "demo", "--ads", "none"})).demoAds);
     EXPECT_EQ(std::get<AppOptions>(Parse({"--lang", "en"})).language, Lang::English);
     EXPECT_TRUE(std::get<AppOptions>(Parse({"--help"})).help);
 }
@@ -57,6 +60,8 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
         {{"--size", "0x800"}, "--size takes WxH"},
         {{"--size", "450x800px"}, "--size takes WxH"},
         {{"--script"}, "--script needs a value"},
+        {{"--ads", "real"}, "--ads takes none or demo"},
+        {{"--ads"}, "--ads needs a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fragment);

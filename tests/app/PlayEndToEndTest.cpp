@@ -23,13 +23,13 @@ namespace {
 
 class PlayEndToEnd : public ::testing::Test {
 protected:
-    // Runs the script headless on the data folder D; the exit status.
-    int Play(const std::string& script) {
+    // Runs the script headless on the data folder D (with more options, if given); the exit status.
+    int Play(const std::string& script, const std::string& options = "") {
         const fs::path file = dir / "run.txt";
         std::ofstream(file) << script;
         const std::string command = std::string("'") + TP_GAME_BIN +
                                     "' --headless --lang en --seed 7 --data-dir '" + (dir / "D").string() +
-                                    "' --script '" + file.string() + "' --screenshot-dir '" +
+                                    "' --script '" + file.string() + "' " + options + " --screenshot-dir '" +
                                     (dir / "shots").string() + "' >'" + (dir / "out").string() + "' 2>&1";
         const int status = std::system(command.c_str());
         std::ifstream in(dir / "out");
@@ -141,6 +141,45 @@ TEST_F(PlayEndToEnd, AReturningPlayerSendsTheCakeOrIsRefused) {
             EXPECT_EQ(after.cakes, 0);
         }
     }
+}
+
+TEST_F(PlayEndToEnd, AReturningPlayerFoundCollapsedIsSavedFromTheRecoveryPanel) {
+    PrepareReturningPlayer(0, 10000);
+    {
+        auto store = Store();
+        store->SetInt("PrefKey_3", 0);
+        ASSERT_TRUE(store->Save());
+    }
+    ASSERT_EQ(Play("wait-for @ButtonGameOver\n"
+                   "tap @ButtonRecoveryReward\n"
+                   "read-talks\n"
+                   "wait-for @ButtonMenuOpen\n"
+                   "quit\n"),
+              0)
+        << log;
+    EXPECT_EQ(Read().hp, 1000);
+}
+
+TEST_F(PlayEndToEnd, WithDemoAdsTheFirstSendShowsTheCardAndATapClosesIt) {
+    PrepareReturningPlayer(0, 10000);
+    {
+        auto store = Store();
+        store->SetInt("ItemKey_I_Water", 1);  // the opening's water
+        ASSERT_TRUE(store->Save());
+    }
+    ASSERT_EQ(Play("read-talks\n"
+                   "tap @I_Water\n"
+                   "tap @ButtonSend\n"
+                   "read-talks\n"
+                   "tap @AdCard\n"
+                   "tap @I_Water\n"  // the list takes taps again
+                   "quit\n",
+                   "--ads demo"),
+              0)
+        << log;
+    EXPECT_NE(log.find("Demo advertising"), std::string::npos);
+    EXPECT_EQ(Store()->GetInt("ItemKey_I_Water", 0), 2);
+    EXPECT_EQ(Store()->GetInt("InterStatialCount", -1), 1);
 }
 
 // The pen sits below the list's first rows: the script scrolls to it as a player would.

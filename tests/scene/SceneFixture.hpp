@@ -37,6 +37,7 @@ public:
     tp::FixedTextMetrics metrics;
     std::unique_ptr<MainGameSession> session;
     tp::InputSnapshot input;
+    bool demoAds = false;  // the demo advertising service (--ads demo)
 
     std::filesystem::path SaveFile() const { return folder.path / "prefs.sqlite3"; }
 
@@ -48,6 +49,7 @@ public:
         options.renderDevice = device;
         options.audio = &mixer;
         options.clock = &clock;
+        options.demoAds = demoAds;
         SessionOverrides overrides;
         if (device == nullptr) overrides.metrics = &metrics;
         session = std::make_unique<MainGameSession>(options, std::move(overrides));

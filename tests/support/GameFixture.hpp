@@ -26,7 +26,6 @@ public:
     std::vector<std::string> calls;
     bool mainGuagesActive = false;
     bool guagesCanShow = true;
-    bool rewardReady = false;
     bool endingStarted = false;
 
     struct TimePassed {
@@ -54,7 +53,6 @@ private:
     void ShowRecovery() override { calls.push_back("ShowRecovery"); }
     void ShowButtonReward() override { calls.push_back("ShowButtonReward"); }
     void HideButtonReward() override { calls.push_back("HideButtonReward"); }
-    bool IsRewardReady() override { return rewardReady; }
     void StartEnding(EndingType type, bool fromEndingList) override {
         calls.push_back("StartEnding " + std::string(EnumName(type)) + (fromEndingList ? " fromList" : ""));
     }

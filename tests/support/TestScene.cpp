@@ -33,6 +33,7 @@ TestScene::TestScene(TestSceneOptions options)
     config.clock = scene.Services().clock;
     config.resources = options.resources;
     config.addController = std::move(options.controller);
+    config.services = options.services;
     objects = BuildMainScene(scene, config);
     if (!options.viewTemplates) objects.ui->Prefabs.clear();
     GameController::Set_Instance(objects.controller);

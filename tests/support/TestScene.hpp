@@ -11,6 +11,7 @@
 #include "engine/sys/LocalClock.hpp"
 #include "game/core/MainSceneParam.hpp"
 #include "game/flow/GameController.hpp"
+#include "game/services/PlatformServices.hpp"
 #include "scene/MainScene.hpp"
 #include "support/FixedTextMetrics.hpp"
 
@@ -47,6 +48,7 @@ struct TestSceneOptions {
     // Adds the controller; empty: the game's own (see ControllerOf).
     std::function<GameController&(tp::GameObject&)> controller;
     bool viewTemplates = true;  // false: the view manager starts with no templates
+    PlatformServices services;  // empty ones: the offline stand-ins
 };
 
 // Adds a controller of this type (a QuietController, or a test's own subclass).

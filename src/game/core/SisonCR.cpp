@@ -22,6 +22,10 @@ void SisonCR::Invisible() {
     Trigger("Invisible");
 }
 
+void SisonCR::set_Collapsed(bool value) {
+    if (tp::Animator* animator = GetAnimator()) animator->SetBool("Collapsed", value);
+}
+
 void SisonCR::SetAnimatorSpeed(float speed) {
     if (tp::Animator* animator = GetAnimator()) animator->speed = speed;
 }

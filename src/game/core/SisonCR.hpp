@@ -24,6 +24,8 @@ public:
     void Appear();     // trigger "AppearTrigger"
     void Visible();    // trigger "VisibleTrigger"
     void Invisible();  // trigger "Invisible"
+    // Lying collapsed (bool "Collapsed") while HP is gone; standing again when cleared.
+    void set_Collapsed(bool value);
     void OnAppearAnimationFinished();
 
     tp::Animator* GetAnimator() const;

@@ -7,9 +7,11 @@
 
 #include "engine/object/Scene.hpp"
 #include "engine/sys/Log.hpp"
+#include "game/core/SisonCR.hpp"
 #include "game/core/UpdateManager.hpp"
 #include "game/ending/EndingFlagChecker.hpp"
 #include "game/save/DataManager.hpp"
+#include "game/services/GoogleAdMobController.hpp"
 #include "game/views/SoundCR.hpp"
 
 tp::Weak<GameController> GameController::s_instance;
@@ -131,6 +133,7 @@ void GameController::HandleCheckResult(EndingType result) {
         if (SoundCR* sound = SoundCR::Instance(scene())) sound->StopBGM(0);
         HideAllViews();
         HideAllBubbles();
+        if (Param.Sison != nullptr) Param.Sison->set_Collapsed(true);
         ShowRecovery();
         return;
     }
@@ -144,7 +147,8 @@ void GameController::EnergyRedMode(bool red) {
 void GameController::CheckButtonReward() {
     DataManager* data = Param.DataManager;
     if (data == nullptr || data->GetEN() >= 1000) return;
-    if (IsRewardReady()) {
+    GoogleAdMobController* ads = Param.GoogleAdMobController;
+    if (ads != nullptr && ads->IsReady(PlacementType::Reward)) {
         ShowButtonReward();
         return;
     }

@@ -81,6 +81,8 @@ public:
     // Shows the gauges with HP, EN, EXP, the loop count, the endless state and the
     // red EN look; nothing while the ending text is showing.
     MainGuagesCR* ShowMainGuages();
+    // Starts the ending sequence of `type`; from the ending list it is a replay.
+    virtual void StartEnding(EndingType type, bool fromEndingList);
 
 protected:
     void OnEnable() override;
@@ -107,12 +109,6 @@ private:
     virtual void ShowRecovery();
     virtual void ShowButtonReward();
     virtual void HideButtonReward();
-    // Whether the advertising controller has a rewarded video ready.
-    virtual bool IsRewardReady();
-    // The advertising controller's interstitial, as the send cycle uses it.
-    virtual bool IsReady_Interstitial();
-    virtual void ShowAD(PlacementType type);
-    virtual void StartEnding(EndingType type, bool fromEndingList);
     // Whether an ending sequence is running (the time checks wait meanwhile).
     virtual bool IsEndingSceneStarted();
     // Where the finish of the tap-to-start view leads: the opening.

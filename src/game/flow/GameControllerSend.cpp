@@ -11,6 +11,7 @@
 #include "game/flow/GameController.hpp"
 #include "game/flow/PlayTalk.hpp"
 #include "game/save/DataManager.hpp"
+#include "game/services/GoogleAdMobController.hpp"
 #include "game/talk/TalkDataDistributer.hpp"
 #include "game/talk/TalkDataManager.hpp"
 #include "game/views/FFManager.hpp"
@@ -143,8 +144,9 @@ void GameController::OnItemSendTalkFinished() {
         if (count >= kInterstitialEvery) count = 0;
         data->set_InterstatialCount(count);
     }
-    if (IsReady_Interstitial() && !data->AD_Setting() && count == 0) {
-        ShowAD(PlacementType::Intersatial);
+    GoogleAdMobController* ads = Param.GoogleAdMobController;
+    if (ads != nullptr && ads->IsReady_Interstitial() && !data->AD_Setting() && count == 0) {
+        ads->ShowAD(PlacementType::Intersatial);
         data->set_InterstatialCount(count + 1);
     }
 
@@ -158,14 +160,4 @@ void GameController::OnItemSendTalkFinished() {
         return;
     }
     HandleCheckResult(result);
-}
-
-bool GameController::IsReady_Interstitial() {
-    // The desktop has no advertising service: an interstitial is never ready.
-    return false;
-}
-
-void GameController::ShowAD(PlacementType type) {
-    tp::Log::Info(std::string("ShowAD ") + (type == PlacementType::Intersatial ? "Intersatial" : "Reward") +
-                  ": no advertising service here.");
 }

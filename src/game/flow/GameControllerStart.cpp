@@ -15,6 +15,7 @@
 #include "game/flow/PlayTalk.hpp"
 #include "game/localize/TextLoader.hpp"
 #include "game/save/DataManager.hpp"
+#include "game/services/GoogleAdMobController.hpp"
 #include "game/talk/TalkDataDistributer.hpp"
 #include "game/talk/TalkDataManager.hpp"
 #include "game/views/ButtonMenuOpenCR.hpp"
@@ -64,7 +65,8 @@ void GameController::SceneStart() {
         data->set_Language(Constants::GetDefaultLanguage(device != nullptr ? *device : tp::Device{}));
     RepairSettings(*data, device != nullptr ? device->systemLanguage : tp::SystemLanguage::English);
     LoadLanguage();
-    // The advertising set-up joins here with its controller.
+    if (Param.GoogleAdMobController != nullptr)
+        StartRoutine(Param.GoogleAdMobController->SetupAttAndAdAsync());
     EnergyRedMode(data->INFINITY_Setting());
     if (Param.ChangeColor != nullptr && Param.Sison != nullptr)
         Param.ChangeColor->ChangeSison(*Param.Sison, data->SisonColor());
@@ -175,6 +177,7 @@ void GameController::HandleShowResult_Recovery(ResultType result) {
         return;
     }
     if (SoundCR* sound = SoundCR::Instance(scene())) sound->PlayBGM(SoundType::BGM1, 0);
+    if (Param.Sison != nullptr) Param.Sison->set_Collapsed(false);
     data->SetHP(kRecoveredHP);
     data->IncreaseRewardADCount();
     data->DataSave();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/object/GameObject.hpp"
 #include "engine/object/Scene.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/bubble/FukidashiManager.hpp"
@@ -56,7 +57,20 @@ void GameController::ShowTimePassed(double totalSeconds, int addHP, int addEN) {
 }
 
 void GameController::HideAllViews() {
-    if (Param.UIManager != nullptr) Param.UIManager->HideAllUI();
+    if (Param.UIManager == nullptr) return;
+    // The time check shows the recovery panel again every 10 seconds; left up, it
+    // does not replay its appearance each time.
+    for (int n = 0; n <= ToInt(UIType::Language); ++n) {
+        const auto type = static_cast<UIType>(n);
+        const ::UIManager::Pool* pool = Param.UIManager->FindPool(type);
+        if (pool == nullptr) continue;
+        for (const tp::Weak<UIBase>& entry : *pool) {
+            UIBase* view = entry.Get();
+            if (view == nullptr || !view->gameObject().activeSelf()) continue;
+            if (type == UIType::Recovery && view->Show()) continue;
+            view->gameObject().SetActive(false);
+        }
+    }
 }
 
 void GameController::HideAllBubbles() {
@@ -73,11 +87,6 @@ void GameController::ShowButtonReward() {
 
 void GameController::HideButtonReward() {
     if (Param.UIManager != nullptr) Param.UIManager->HideUI(UIType::ButtonReward);
-}
-
-bool GameController::IsRewardReady() {
-    // The desktop has no advertising service: a rewarded video is never ready.
-    return false;
 }
 
 void GameController::StartEnding(EndingType type, bool fromEndingList) {

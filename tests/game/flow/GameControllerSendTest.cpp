@@ -1,55 +1,57 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/sys/Log.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/save/DataManager.hpp"
+#include "game/services/GoogleAdMobController.hpp"
+#include "support/ScriptedServices.hpp"
 #include "support/TestScene.hpp"
 
 namespace {
 
 using tp::test::TestScene;
 
-// The advertising service of these tests always has an interstitial ready and
-// records after which send each one was shown.
-class AdController : public tp::test::QuietController {
-public:
-    std::vector<int> shownAfterSend;
-    int sends = 0;
-
-private:
-    bool IsReady_Interstitial() override { return true; }
-    void ShowAD(PlacementType type) override {
-        if (type == PlacementType::Intersatial) shownAfterSend.push_back(sends);
-    }
-};
-
 // The game's scene without talk sets or pictures: every send goes through the
-// machine and settles when the item has gone, with no talk to wait for.
+// machine and settles when the item has gone, with no talk to wait for. The
+// advertising service always has an interstitial loaded; each one shown is closed
+// after its send and the next one loads at once.
 class Interstitial : public ::testing::Test {
 protected:
     tp::LogCapture log;  // every send here says its talk is missing
-    TestScene game{[] {
+    tp::test::ScriptedAdService ads;
+    TestScene game{[this] {
         tp::test::TestSceneOptions options;
-        options.controller = tp::test::ControllerOf<AdController>();
+        options.controller = tp::test::ControllerOf<tp::test::QuietController>();
+        options.services.Ads = &ads;
         return options;
     }()};
-    AdController& controller = game.ControllerAs<AdController>();
+    GameController& controller = *game.objects.controller;
+    GoogleAdMobController& admob = *game.Param().GoogleAdMobController;
     DataManager& data = *game.Param().DataManager;
+    std::vector<int> shownAfterSend;
+    AdHandle nextAd = 1;
 
     void SetUp() override {
         game.Frame(1.0f / 60.0f);
         data.Initialize();
         data.TutrialIsDone(true);
         data.IncreaseItemCount(ItemType::I_Water);  // the first water belongs to the opening
+        admob.RequestAndLoadInterstitialAd();
+        ads.Answer(false, nextAd++);
     }
     void Sends(int count) {
-        for (int i = 0; i < count; ++i) {
+        for (int i = 1; i <= count; ++i) {
             data.SetEN(10000);
-            ++controller.sends;
             controller.eventStart(ItemType::I_Water);
             for (int frame = 0; frame < 160; ++frame) game.Frame(1.0f / 60.0f);
+            if (!ads.closeShown) continue;
+            shownAfterSend.push_back(i);
+            std::exchange(ads.closeShown, {})();
+            game.Frame(1.0f / 60.0f);
+            ads.Answer(false, nextAd++);
         }
     }
 };
@@ -57,7 +59,7 @@ protected:
 TEST_F(Interstitial, FollowsSendsOneTenAndNineteenOfTwenty) {
     Sends(20);
     EXPECT_EQ(data.GetItemCount(ItemType::I_Water), 21);  // every send settled
-    EXPECT_EQ(controller.shownAfterSend, (std::vector<int>{1, 10, 19}));
+    EXPECT_EQ(shownAfterSend, (std::vector<int>{1, 10, 19}));
     EXPECT_EQ(game.store->GetInt("InterStatialCount"), 2);  // two sends after the last one
 }
 
@@ -65,7 +67,7 @@ TEST_F(Interstitial, NeverShowsWithAdsSwitchedOff) {
     data.set_AD_Setting(true);
     Sends(20);
     EXPECT_EQ(data.GetItemCount(ItemType::I_Water), 21);
-    EXPECT_TRUE(controller.shownAfterSend.empty());
+    EXPECT_TRUE(shownAfterSend.empty());
     EXPECT_EQ(data.InterstatialCount(), 0);
 }
 

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/sys/Log.hpp"
+#include "game/services/GoogleAdMobController.hpp"
 #include "game/views/SoundCR.hpp"
 #include "support/GameFixture.hpp"
+#include "support/ScriptedServices.hpp"
 
 namespace {
 
@@ -355,9 +357,15 @@ TEST_F(TimeCheck, TheRewardButtonShowsOnlyBelow1000ENWithAVideoReady) {
     EXPECT_EQ(log.Count(tp::LogLevel::Info, "not ready"), 1);
 
     controller.calls.clear();
-    controller.rewardReady = true;
+    tp::test::ScriptedAdService ads;
+    GoogleAdMobController& admob = *controller.Param.GoogleAdMobController;
+    admob.Service = &ads;
+    admob.RequestAndLoadRewardedAd();
+    ads.Answer(true, 5);
     controller.CheckButtonReward();
     EXPECT_EQ(controller.calls, (Calls{"ShowButtonReward"}));
+    admob.DestroyRewardedAD();  // the service goes before the scene
+    admob.Service = nullptr;
 }
 
 TEST_F(TimeCheck, HPZeroPlaysTheButtonAndTheNextCheckOpensTheRecovery) {
