@@ -16,11 +16,12 @@
 #include "game/ending/PanelEndingListCR.hpp"
 #include "game/ending/PanelEndingTextCR.hpp"
 #include "game/ending/PanelEndingTitleCR.hpp"
-#include "game/flow/OpeningCR.hpp"        // upward: the next run starts with the opening
-#include "game/save/DataManager.hpp"      // sideways: the final tap records the ending
-#include "game/talk/TalkDataManager.hpp"  // sideways: the story is a talk of the talk set
-#include "game/views/SoundCR.hpp"         // sideways: the music stops for the ending
-#include "game/views/UIManager.hpp"       // sideways: the panels are views
+#include "game/flow/OpeningCR.hpp"                 // upward: the next run starts with the opening
+#include "game/save/DataManager.hpp"               // sideways: the final tap records the ending
+#include "game/services/RequestReviewManager.hpp"  // sideways: five endings ask for a review
+#include "game/talk/TalkDataManager.hpp"           // sideways: the story is a talk of the talk set
+#include "game/views/SoundCR.hpp"                  // sideways: the music stops for the ending
+#include "game/views/UIManager.hpp"                // sideways: the panels are views
 
 namespace {
 
@@ -145,6 +146,7 @@ void EndingSceneController::RequestReview() {
         return;
     }
     tp::Log::Info("The ending asks for a review.");
+    Param().RequestReviewManager->RequestReview();
 }
 
 void EndingSceneController::OnUpdate(float /*delta_time*/) {

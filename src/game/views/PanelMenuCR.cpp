@@ -2,6 +2,8 @@
 
 #include "engine/object/Scene.hpp"
 #include "engine/sys/Device.hpp"
+#include "game/ending/PanelEndingHintCR.hpp"  // sideways: the menu opens the ending panels
+#include "game/ending/PanelEndingListCR.hpp"
 #include "game/flow/GameController.hpp"  // upward: the language panel's close is the controller's reload
 #include "game/views/PanelSettingCR.hpp"
 #include "game/views/UIManager.hpp"
@@ -27,8 +29,10 @@ void PanelMenuCR::OnButtonPushed_OtherGame() {
 
 void PanelMenuCR::OnButtonPushed_Ending() {
     SE(SoundType::Button);
-    // The ending list opens at its top: its ResetVerticalPos is set here once that view is merged.
-    if (::UIManager* ui = UIManager()) ui->ShowUI(UIType::EndingList);
+    // Opened from the menu, the ending list starts at its top.
+    if (::UIManager* ui = UIManager())
+        if (auto* list = dynamic_cast<PanelEndingListCR*>(ui->ShowUI(UIType::EndingList)))
+            list->set_ResetVerticalPos(true);
 }
 
 void PanelMenuCR::OnButtonPushed_Hint() {
@@ -36,8 +40,7 @@ void PanelMenuCR::OnButtonPushed_Hint() {
     ::UIManager* ui = UIManager();
     if (ui == nullptr) return;
     ui->HideUI(UIType::Menu);
-    // The hint view's Init is called here once that view is merged.
-    ui->ShowUI(UIType::EndingHint);
+    if (auto* hint = dynamic_cast<PanelEndingHintCR*>(ui->ShowUI(UIType::EndingHint))) hint->Init();
 }
 
 void PanelMenuCR::OnButtonPushed_Contact() {
