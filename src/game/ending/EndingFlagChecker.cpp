@@ -16,7 +16,7 @@ const DataManager& Data(const EndingFlagChecker& checker) {
     return *checker.Param().DataManager;
 }
 
-float HighRatio(int value, int needValue) {
+float HighRatio(std::int64_t value, int needValue) {
     return static_cast<float>(value) / static_cast<float>(needValue);
 }
 
@@ -84,24 +84,24 @@ bool EndingFlagChecker::EndingFragCheck(EndingType type) const {
     return true;
 }
 
-int EndingFlagChecker::GetWeaponValue() const {
+std::int64_t EndingFlagChecker::GetWeaponValue() const {
     const DataManager& data = Data(*this);
-    return data.GetItemCount(ItemType::I_Gas) + data.GetItemCount(ItemType::I_Knife) +
+    return std::int64_t{data.GetItemCount(ItemType::I_Gas)} + data.GetItemCount(ItemType::I_Knife) +
            data.GetItemCount(ItemType::I_Maruta) + data.GetItemCount(ItemType::I_varl);
 }
 
-int EndingFlagChecker::GetLoveValue() const {
+std::int64_t EndingFlagChecker::GetLoveValue() const {
     const DataManager& data = Data(*this);
-    return data.GetItemCount(ItemType::I_Cake) + data.GetItemCount(ItemType::I_Flower) +
+    return std::int64_t{data.GetItemCount(ItemType::I_Cake)} + data.GetItemCount(ItemType::I_Flower) +
            data.GetItemCount(ItemType::I_Base) + data.GetItemCount(ItemType::I_Tidy) -
            data.GetItemCount(ItemType::I_Book) + (data.GetEventFrag(FlagType::F_FlowerBase) ? 10 : 0) +
            (data.GetEventFrag(FlagType::F_LetterPen) ? 5 : 0) +
            (data.GetEventFrag(FlagType::F_FoodComplete) ? 5 : 0);
 }
 
-int EndingFlagChecker::GetHobbyValue() const {
+std::int64_t EndingFlagChecker::GetHobbyValue() const {
     const DataManager& data = Data(*this);
-    return data.GetItemCount(ItemType::I_Game) + data.GetItemCount(ItemType::I_Green) +
+    return std::int64_t{data.GetItemCount(ItemType::I_Game)} + data.GetItemCount(ItemType::I_Green) +
            (data.GetEventFrag(FlagType::F_MarutaSaw) ? 10 : 0) +
            (data.GetEventFrag(FlagType::F_LetterPen) ? 5 : 0);
 }
@@ -151,10 +151,10 @@ float EndingFlagChecker::GetGameOverRatio() const {
     return Data(*this).GetEndingIsUnLocked(EndingType::ED_GameOver) ? 1.0f : 0.0f;
 }
 
-float EndingFlagChecker::CalculateAchievementLow(int indicator, int benchmark) {
+float EndingFlagChecker::CalculateAchievementLow(std::int64_t indicator, std::int64_t benchmark) {
     if (indicator == benchmark) return 1.0f;
-    // Widened so that extreme counts cannot overflow the difference.
-    const long long diff = static_cast<long long>(benchmark) - indicator;
+    // The sums stay far inside 64 bits (a few ints each), so the difference cannot overflow.
+    const std::int64_t diff = benchmark - indicator;
     if (indicator < benchmark) return static_cast<float>(diff + 1);
     return static_cast<float>(diff);
 }

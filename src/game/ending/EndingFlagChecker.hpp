@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -35,9 +37,10 @@ public:
     // ending without conditions. Virtual so that the ending choice can be tested alone.
     virtual bool EndingFragCheck(EndingType type) const;
 
-    int GetWeaponValue() const;
-    int GetLoveValue() const;
-    int GetHobbyValue() const;
+    // Summed in 64 bits: an edited save may hold counts near the int limit.
+    std::int64_t GetWeaponValue() const;
+    std::int64_t GetLoveValue() const;
+    std::int64_t GetHobbyValue() const;
 
     float GetWeaponHighRatio(int needValue) const;
     float GetWeaponLowRatio(int needValue) const;
@@ -52,5 +55,5 @@ public:
 
     // 1 at the benchmark; benchmark - indicator + 1 below it (2 or more); the negative
     // excess above it (-1 or less).
-    static float CalculateAchievementLow(int indicator, int benchmark);
+    static float CalculateAchievementLow(std::int64_t indicator, std::int64_t benchmark);
 };

@@ -1,5 +1,9 @@
 #include "game/save/DataManager.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/object/Scene.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/LocalClock.hpp"
@@ -16,6 +20,13 @@ std::map<FlagType, std::string> DataManager::_fragKeyDic;
 namespace {
 
 const std::string kEmpty;
+
+// Counters stop at the int limits instead of wrapping: an edited save may hold a count near them.
+int SaturatingAdd(int value, int add) {
+    const std::int64_t sum = std::int64_t{value} + add;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 constexpr int kItemCount = ToInt(ItemType::I_Count);
 constexpr int kEndingCount = ToInt(EndingType::ED_Count);
 constexpr int kFlagCount = ToInt(FlagType::F_Count);
@@ -148,7 +159,7 @@ int DataManager::GetLoops() const {
     return Prefs().GetInt(PrefKeyString(PrefKey::P_Loops), 0);
 }
 void DataManager::IncreaseLoops() {
-    Prefs().SetInt(PrefKeyString(PrefKey::P_Loops), GetLoops() + 1);
+    Prefs().SetInt(PrefKeyString(PrefKey::P_Loops), SaturatingAdd(GetLoops(), 1));
 }
 bool DataManager::GetTutrialIsDone() const {
     return Prefs().GetInt(PrefKeyString(PrefKey::P_TutorialIdDone), 0) != 0;
@@ -205,7 +216,7 @@ int DataManager::GetItemCount(ItemType type) const {
 }
 void DataManager::IncreaseItemCount(ItemType type) {
     const std::string& key = ItemKeyString(type);
-    if (!key.empty()) Prefs().SetInt(key, GetItemCount(type) + 1);
+    if (!key.empty()) Prefs().SetInt(key, SaturatingAdd(GetItemCount(type), 1));
 }
 bool DataManager::GetEventFrag(FlagType type) const {
     const std::string& key = FragKeyString(type);
@@ -294,7 +305,7 @@ void DataManager::set_Ranking_Point(int value) {
     Prefs().SetInt(Ranking_Point_Key, value);
 }
 void DataManager::AddRankingPoint(int point) {
-    set_Ranking_Point(Ranking_Point() + point);
+    set_Ranking_Point(SaturatingAdd(Ranking_Point(), point));
 }
 std::string DataManager::Ranking_ID() const {
     return Prefs().GetString(Ranking_ID_Key);

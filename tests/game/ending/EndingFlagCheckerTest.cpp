@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/sys/Log.hpp"
@@ -227,6 +229,78 @@ INSTANTIATE_TEST_SUITE_P(
                                  E::ED_ComeWithMe, E::ED_GoToFuture},
                                 {E::ED_Living}}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+struct HugeCase {
+    const char* name;
+    std::vector<std::pair<ItemType, int>> stored;
+    std::vector<FlagType> flags;
+    std::int64_t weapon, love, hobby;
+    EndingType ending;
+};
+void PrintTo(const HugeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HugeCounts : public ::testing::TestWithParam<HugeCase> {};
+
+// An edited save may hold counts near the int limit: the scores must not wrap
+// (a wrapped sum turns a huge score into a small one and picks another ending).
+TEST_P(HugeCounts, SumWithoutWrappingAndPickTheEndingTheCountsMean) {
+    GameScene game;
+    game.data->Initialize();
+    for (auto [item, count] : GetParam().stored) game.store->SetInt(DataManager::ItemKeyString(item), count);
+    for (FlagType flag : GetParam().flags) game.data->SetEventFragUnlock(flag, true);
+    EXPECT_EQ(game.checker->GetWeaponValue(), GetParam().weapon);
+    EXPECT_EQ(game.checker->GetLoveValue(), GetParam().love);
+    EXPECT_EQ(game.checker->GetHobbyValue(), GetParam().hobby);
+    EXPECT_EQ(game.controller->GetEndingFlag(), GetParam().ending);
+}
+
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr std::int64_t kMax64 = kMax;
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, HugeCounts,
+    ::testing::Values(
+        // Wrapped, the weapons would read -4 and the run would be eaten.
+        HugeCase{"EveryWeapon",
+                 {{ItemType::I_Gas, kMax},
+                  {ItemType::I_Knife, kMax},
+                  {ItemType::I_Maruta, kMax},
+                  {ItemType::I_varl, kMax}},
+                 {},
+                 4 * kMax64,
+                 0,
+                 0,
+                 EndingType::ED_Dispair},
+        // Wrapped, the love would read -4 and the dog would change the world.
+        HugeCase{"EveryLoveItemAndTheDog",
+                 {{ItemType::I_Cake, kMax},
+                  {ItemType::I_Flower, kMax},
+                  {ItemType::I_Base, kMax},
+                  {ItemType::I_Tidy, kMax},
+                  {ItemType::I_Dog, 1}},
+                 {FlagType::F_FlowerBase, FlagType::F_LetterPen, FlagType::F_FoodComplete},
+                 0,
+                 4 * kMax64 + 20,
+                 5,
+                 EndingType::ED_Eaten},
+        HugeCase{"BooksOnly",
+                 {{ItemType::I_Book, kMax}},
+                 {FlagType::F_FlowerBase},
+                 0,
+                 10 - kMax64,
+                 0,
+                 EndingType::ED_Eaten},
+        // Wrapped, the hobbies would read 8 and the run would despair.
+        HugeCase{"HobbiesAndSixWeapons",
+                 {{ItemType::I_Game, kMax}, {ItemType::I_Green, kMax}, {ItemType::I_Gas, 6}},
+                 {FlagType::F_MarutaSaw},
+                 6,
+                 0,
+                 2 * kMax64 + 10,
+                 EndingType::ED_Living}),
+    [](const ::testing::TestParamInfo<HugeCase>& info) { return std::string(info.param.name); });
 
 TEST(EndingFlagChecker, AnEndingWithoutConditionsNeverHolds) {
     GameScene game;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <variant>
@@ -230,6 +231,28 @@ TEST(DataManager, EndingTitlesComeFromTheStringTable) {
     tp::LogCapture log;
     EXPECT_EQ(game.data->GetEndingTitle(EndingType::ED_Eaten), "");
     EXPECT_EQ(log.Count(tp::LogLevel::Warning, "ID not exist 'ED_Eaten'"), 1);
+}
+
+TEST(DataManager, CountersStopAtTheIntLimitInsteadOfWrapping) {
+    GameScene game;
+    DataManager& data = *game.data;
+    data.Initialize();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    game.store->SetInt(DataManager::PrefKeyString(DataManager::PrefKey::P_Loops), kMax);
+    data.IncreaseLoops();
+    EXPECT_EQ(data.GetLoops(), kMax);
+    game.store->SetInt(DataManager::ItemKeyString(ItemType::I_Cake), kMax);
+    data.IncreaseItemCount(ItemType::I_Cake);
+    EXPECT_EQ(data.GetItemCount(ItemType::I_Cake), kMax);
+    struct Case {
+        int stored, point, result;
+    };
+    for (const Case& c : {Case{kMax - 10, 31, kMax}, Case{kMin + 10, -31, kMin}, Case{100, 31, 131}}) {
+        data.set_Ranking_Point(c.stored);
+        data.AddRankingPoint(c.point);
+        EXPECT_EQ(data.Ranking_Point(), c.result) << c.stored << " + " << c.point;
+    }
 }
 
 }  // namespace
