@@ -185,22 +185,16 @@ PrefsStore::LoadResult PrefsStore::Load(std::string* error) {
 void PrefsStore::ReadRow(sqlite3_stmt* row) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
     if (key == nullptr) return;
-    switch (sqlite3_column_type(row, 1)) {
-        case SQLITE_INTEGER: {
-            const sqlite3_int64 v = sqlite3_column_int64(row, 1);
-            if (v < INT32_MIN || v > INT32_MAX) {
-                Log::Warning(std::string("Save key '") + key + "' holds an out-of-range integer; ignored.");
-                return;
-            }
+    if (sqlite3_column_type(row, 1) == SQLITE_INTEGER) {
+        const sqlite3_int64 v = sqlite3_column_int64(row, 1);
+        if (v >= INT32_MIN && v <= INT32_MAX) {
             _values[key] = static_cast<int>(v);
             return;
         }
-        case SQLITE_TEXT:
-            _values[key] = ColumnText(row, 1);
-            return;
-        default:
-            Log::Warning(std::string("Save key '") + key + "' holds neither an integer nor a text; ignored.");
     }
+    // Anything else (a number beyond 32 bits, a real, bytes) is kept as its text: the
+    // reader of the key knows what belongs there and reports the damage once.
+    _values[key] = ColumnText(row, 1);
 }
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue) const {

@@ -17,7 +17,8 @@ namespace tp {
 // The persistent key-value store of the game's progress. Every key lives in
 // memory; Save writes all changes since the last save in one SQLite transaction
 // (synchronous FULL), so a crash at any moment leaves either the previous save
-// or the new one. Values are 32-bit integers or texts.
+// or the new one. Values are 32-bit integers or texts
+// (any other stored value reads back as its text).
 class PrefsStore {
 public:
     using Value = std::variant<int, std::string>;

@@ -1,8 +1,10 @@
 #include "game/save/DataManager.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
+#include <variant>
 
 #include "engine/object/Scene.hpp"
 #include "engine/prefs/PrefsStore.hpp"
@@ -95,6 +97,34 @@ tp::DateTime DataManager::ReadDate(const std::string& key) const {
     return now;
 }
 
+int DataManager::ReadNumber(const std::string& key, int fresh, int min) const {
+    tp::PrefsStore& prefs = Prefs();
+    const auto& values = prefs.Values();
+    const auto it = values.find(key);
+    // Absent: never stored, or dropped at open as out of 32 bits (the store said so then).
+    if (it == values.end()) return fresh;
+    std::optional<int> number;
+    if (const int* stored = std::get_if<int>(&it->second)) {
+        number = *stored;
+    } else {
+        // A hand-edited save may hold the number as text; anything else is not a number.
+        const std::string& text = std::get<std::string>(it->second);
+        int parsed = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+        if (error == std::errc() && end == text.data() + text.size() && !text.empty() && parsed >= min) {
+            prefs.SetInt(key, parsed);
+            return parsed;
+        }
+    }
+    if (number && *number >= min) return *number;
+    // A damaged figure must never end a run by itself: start that figure afresh, and store
+    // the fresh value so the damage is reported once and healed by the next save.
+    tp::Log::Warning("Stored number '" + key + "' is out of range or not a number; using " +
+                     std::to_string(fresh) + ".");
+    prefs.SetInt(key, fresh);
+    return fresh;
+}
+
 void DataManager::WriteNow(const std::string& key) {
     Prefs().SetString(key, Now().ToStoredText());
 }
@@ -156,7 +186,7 @@ void DataManager::ResetGrobalData() {
 }
 
 int DataManager::GetLoops() const {
-    return Prefs().GetInt(PrefKeyString(PrefKey::P_Loops), 0);
+    return ReadNumber(PrefKeyString(PrefKey::P_Loops), 0);
 }
 void DataManager::IncreaseLoops() {
     Prefs().SetInt(PrefKeyString(PrefKey::P_Loops), SaturatingAdd(GetLoops(), 1));
@@ -168,16 +198,16 @@ void DataManager::TutrialIsDone(bool done) {
     Prefs().SetInt(PrefKeyString(PrefKey::P_TutorialIdDone), done ? 1 : 0);
 }
 int DataManager::GetHP() const {
-    return Prefs().GetInt(PrefKeyString(PrefKey::P_HP), 0);
+    return ReadNumber(PrefKeyString(PrefKey::P_HP), 1000);
 }
 int DataManager::GetEXP() const {
-    return Prefs().GetInt(PrefKeyString(PrefKey::P_EXP), 0);
+    return ReadNumber(PrefKeyString(PrefKey::P_EXP), 0);
 }
 int DataManager::GetEN() const {
-    return Prefs().GetInt(PrefKeyString(PrefKey::P_EN), 0);
+    return ReadNumber(PrefKeyString(PrefKey::P_EN), 10000);
 }
 int DataManager::GetMoney() const {
-    return Prefs().GetInt(PrefKeyString(PrefKey::P_Money), 0);
+    return ReadNumber(PrefKeyString(PrefKey::P_Money), 0);
 }
 void DataManager::SetHP(int value) {
     Prefs().SetInt(PrefKeyString(PrefKey::P_HP), value);
@@ -212,7 +242,7 @@ bool DataManager::IsFirstLaunch() const {
 
 int DataManager::GetItemCount(ItemType type) const {
     const std::string& key = ItemKeyString(type);
-    return key.empty() ? 0 : Prefs().GetInt(key, 0);
+    return key.empty() ? 0 : ReadNumber(key, 0);
 }
 void DataManager::IncreaseItemCount(ItemType type) {
     const std::string& key = ItemKeyString(type);
@@ -264,20 +294,20 @@ void DataManager::set_INFINITY_Setting(bool value) {
     DataSave();
 }
 int DataManager::InterstatialCount() const {
-    return Prefs().GetInt(InterStatial_Count_Key, 0);
+    return ReadNumber(InterStatial_Count_Key, 0);
 }
 void DataManager::set_InterstatialCount(int value) {
     Prefs().SetInt(InterStatial_Count_Key, value);
 }
 int DataManager::RewardAD_Count() const {
-    return Prefs().GetInt(Reward_AD_Count_Key, 0);
+    return ReadNumber(Reward_AD_Count_Key, 0);
 }
 void DataManager::set_RewardAD_Count(int value) {
     Prefs().SetInt(Reward_AD_Count_Key, value);
     DataSave();
 }
 void DataManager::IncreaseRewardADCount() {
-    Prefs().SetInt(Reward_AD_Count_Key, RewardAD_Count() + 1);
+    Prefs().SetInt(Reward_AD_Count_Key, SaturatingAdd(RewardAD_Count(), 1));
     DataSave();
 }
 SisonColorType DataManager::SisonColor() const {
@@ -299,7 +329,7 @@ void DataManager::set_Ranking_Message(const std::string& value) {
     Prefs().SetString(Ranking_Message_Key, value);
 }
 int DataManager::Ranking_Point() const {
-    return Prefs().GetInt(Ranking_Point_Key, 0);
+    return ReadNumber(Ranking_Point_Key, 0, std::numeric_limits<int>::min());
 }
 void DataManager::set_Ranking_Point(int value) {
     Prefs().SetInt(Ranking_Point_Key, value);

@@ -148,6 +148,9 @@ protected:
 private:
     tp::PrefsStore& Prefs() const;
     tp::DateTime ReadDate(const std::string& key) const;
+    // The number at the key; `fresh` (the fresh store's value) when it is absent, below
+    // `min` or not a number, in which case the key is rewritten with it.
+    int ReadNumber(const std::string& key, int fresh, int min = 0) const;
     void WriteNow(const std::string& key);
     static void FillKeyMaps();
 

@@ -260,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OverCase{"GoesOn", true, 500, 9999, false, EndingType::ED_Count},
                       OverCase{"HPExhausted", true, 0, 0, false, EndingType::ED_GameOver},
                       OverCase{"HPIsTestedFirst", true, 0, 10000, false, EndingType::ED_GameOver},
-                      OverCase{"HPBelowZero", true, -5, 0, true, EndingType::ED_GameOver},
+                      // The game never stores a negative HP: one in the save is damage and starts afresh.
+                      OverCase{"DamagedHPBelowZero", true, -5, 0, true, EndingType::ED_Count},
                       // A fresh run with EXP full: the first locked ending that holds is Eaten.
                       OverCase{"EXPFull", true, 1, 10000, false, EndingType::ED_Eaten},
                       OverCase{"EndlessStateNeverEnds", true, 1000, 20000, true, EndingType::ED_Count},

@@ -83,9 +83,9 @@ TEST(DataManager, InitializeOnAnInitialisedStoreWritesNothing) {
     game.data->Initialize();
     EXPECT_FALSE(game.store->HasUnsavedChanges());
     EXPECT_EQ(game.store->Values().size(), 1u);
-    // The missing keys read as their defaults.
-    EXPECT_EQ(game.data->GetHP(), 0);
-    EXPECT_EQ(game.data->GetEN(), 0);
+    // The missing keys read as a fresh store's values: a lost HP must not end the run.
+    EXPECT_EQ(game.data->GetHP(), 1000);
+    EXPECT_EQ(game.data->GetEN(), 10000);
     EXPECT_EQ(game.data->GetItemCount(ItemType::I_Water), 0);
     EXPECT_EQ(game.data->Language(), Lang::English);
 }
@@ -254,5 +254,71 @@ TEST(DataManager, CountersStopAtTheIntLimitInsteadOfWrapping) {
         EXPECT_EQ(data.Ranking_Point(), c.result) << c.stored << " + " << c.point;
     }
 }
+
+struct DamagedNumber {
+    const char* name;
+    const char* key;
+    const char* sql;  // the value as SQLite stores it
+    int read;
+    bool warned;
+};
+void PrintTo(const DamagedNumber& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DamagedNumbers : public ::testing::TestWithParam<DamagedNumber> {};
+
+// A damaged figure in the save reads as a fresh store's value, is reported once,
+// and the fresh value is what the next save writes.
+TEST_P(DamagedNumbers, ReadAsTheFreshValueOnceAndAreRepaired) {
+    const DamagedNumber& c = GetParam();
+    tp::test::TempFolder folder;
+    const auto file = folder / "prefs.sqlite3";
+    {
+        GameScene game(tp::PrefsStore::OpenFile(file));
+        game.data->Initialize();
+        game.data->set_Ranking_Point(0);
+        game.data->DataSave();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string update =
+        std::string("UPDATE prefs SET value = ") + c.sql + " WHERE key = '" + c.key + "'";
+    ASSERT_EQ(sqlite3_exec(db, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    tp::LogCapture log;
+    {
+        GameScene game(tp::PrefsStore::OpenFile(file));
+        game.data->Initialize();
+        const auto read = [&] {
+            if (std::string(c.key) == "PrefKey_3") return game.data->GetHP();
+            if (std::string(c.key) == "PrefKey_5") return game.data->GetEN();
+            if (std::string(c.key) == "PrefKey_6") return game.data->GetMoney();
+            if (std::string(c.key) == "RankingPoint") return game.data->Ranking_Point();
+            return game.data->GetItemCount(ItemType::I_Cake);
+        };
+        EXPECT_EQ(read(), c.read);
+        EXPECT_EQ(read(), c.read);
+        EXPECT_EQ(log.Count(tp::LogLevel::Warning, c.key), c.warned ? 1 : 0);
+        game.data->DataSave();
+    }
+    EXPECT_EQ(ReadFile(file).at(c.key), Row(static_cast<long long>(c.read)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DamagedNumbers,
+    ::testing::Values(DamagedNumber{"HPBeyond32Bits", "PrefKey_3", "99999999999", 1000, true},
+                      DamagedNumber{"HPAsWords", "PrefKey_3", "'lots'", 1000, true},
+                      DamagedNumber{"HPNegative", "PrefKey_3", "-5", 1000, true},
+                      DamagedNumber{"HPAsDigits", "PrefKey_3", "'640'", 640, false},
+                      DamagedNumber{"HPZeroIsAGameOverNotDamage", "PrefKey_3", "0", 0, false},
+                      DamagedNumber{"ENAsARealNumber", "PrefKey_5", "12.5", 10000, true},
+                      DamagedNumber{"ENAsBytes", "PrefKey_5", "x'00ff'", 10000, true},
+                      DamagedNumber{"MoneyNegative", "PrefKey_6", "-1", 0, true},
+                      DamagedNumber{"CountBelow32Bits", "ItemKey_I_Cake", "-99999999999", 0, true},
+                      DamagedNumber{"CountAsDigitsWithSpace", "ItemKey_I_Cake", "' 3'", 0, true},
+                      DamagedNumber{"RankingPointMayBeNegative", "RankingPoint", "-40", -40, false}),
+    [](const ::testing::TestParamInfo<DamagedNumber>& info) { return std::string(info.param.name); });
 
 }  // namespace
