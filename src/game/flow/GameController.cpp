@@ -73,7 +73,8 @@ void GameController::TimeGoesCheck() {
     if (data->GetItemCount(ItemType::I_AirCleaner) >= 1) _valuePerSpanHP = 1;
 
     const tp::DateTime now = data->Now();
-    const double spanHP = now.SecondsSince(_lastUpdateTimeHP);
+    // A clock set back less than a day leaves a stored time ahead of now: no time passed.
+    const double spanHP = std::max(0.0, now.SecondsSince(_lastUpdateTimeHP));
     int addHP = 0;
     if (spanHP >= _SpanForHP) {
         addHP = StepAmount(spanHP, _SpanForHP, _valuePerSpanHP);
@@ -83,7 +84,7 @@ void GameController::TimeGoesCheck() {
         tp::Log::Info("LastUpdateHP = " + _lastUpdateTimeHP.ToString());
     }
 
-    const double spanEN = now.SecondsSince(_lastUpdateTimeEN);
+    const double spanEN = std::max(0.0, now.SecondsSince(_lastUpdateTimeEN));
     int addEN = 0;
     if (spanEN >= _SpanForEN) {
         tp::Log::Info("TimeGoeseCheck _valuePerSpanEN = " + std::to_string(_valuePerSpanEN));

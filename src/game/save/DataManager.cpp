@@ -29,6 +29,7 @@ int SaturatingAdd(int value, int add) {
     return static_cast<int>(
         std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
+constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
 constexpr int kItemCount = ToInt(ItemType::I_Count);
 constexpr int kEndingCount = ToInt(EndingType::ED_Count);
 constexpr int kFlagCount = ToInt(FlagType::F_Count);
@@ -88,11 +89,19 @@ tp::DateTime DataManager::Now() const {
 
 tp::DateTime DataManager::ReadDate(const std::string& key) const {
     const std::string text = Prefs().GetString(key);
-    if (auto date = tp::DateTime::FromStoredText(text)) return *date;
+    const tp::DateTime now = Now();
+    const auto date = tp::DateTime::FromStoredText(text);
+    // Nothing of this game was saved before 2000; a date more than a day ahead is a clock
+    // set back (or damage). Either way the span since it means nothing.
+    static const tp::DateTime earliest = tp::DateTime::FromUnixSeconds(946'684'800.0);
+    if (date && *date >= earliest && *date <= now.AddSeconds(kSecondsPerDay)) return *date;
     // A damaged time must never drain HP in one check: count from now instead, and
     // store now so that time runs on from here rather than standing still.
-    tp::Log::Warning("Stored date '" + key + "' is not a date ('" + text + "'); using the current time.");
-    const tp::DateTime now = Now();
+    if (date)
+        tp::Log::Warning("Stored date '" + key + "' cannot be real (" + date->ToString() +
+                         "); using the current time.");
+    else
+        tp::Log::Warning("Stored date '" + key + "' is not a date ('" + text + "'); using the current time.");
     Prefs().SetString(key, now.ToStoredText());
     return now;
 }
@@ -101,7 +110,7 @@ int DataManager::ReadNumber(const std::string& key, int fresh, int min) const {
     tp::PrefsStore& prefs = Prefs();
     const auto& values = prefs.Values();
     const auto it = values.find(key);
-    // Absent: never stored, or dropped at open as out of 32 bits (the store said so then).
+    // Absent: never stored (a fresh store holds every figure, so this is a partial save).
     if (it == values.end()) return fresh;
     std::optional<int> number;
     if (const int* stored = std::get_if<int>(&it->second)) {

@@ -132,6 +132,29 @@ TEST_F(TimeCheck, AClockSetBackChangesNothingUntilItPassesTheStoredTimeByAStep) 
     EXPECT_EQ(data.GetEN(), 33);
 }
 
+// A stored time that cannot be real counts as now: no drain from it, and time runs on from
+// the moment it was found.
+TEST_F(TimeCheck, AStoredTimeThatCannotBeRealChargesNothing) {
+    for (const char* name : {"damaged to zero", "clock set back a year"}) {
+        SCOPED_TRACE(name);
+        const tp::DateTime now = game.clock.Now();
+        const std::string stored =
+            std::string(name) == "damaged to zero" ? "0" : now.AddSeconds(365 * 86400.0).ToStoredText();
+        game.store->SetString("PrefKey_7", stored);
+        game.store->SetString("PrefKey_8", stored);
+        data.SetHP(1000);
+        data.SetEN(0);
+        controller.TimeGoesCheck();
+        EXPECT_EQ(data.GetHP(), 1000);
+        EXPECT_EQ(data.GetEN(), 0);
+        EXPECT_TRUE(controller.timePassed.empty());
+        EXPECT_EQ(game.store->GetString("PrefKey_7"), now.ToStoredText());
+        Away(60);
+        EXPECT_EQ(data.GetHP(), 998);
+        EXPECT_EQ(data.GetEN(), 33);
+    }
+}
+
 TEST_F(TimeCheck, TheAirCleanerRateLastsUntilTheGameRestarts) {
     game.Send(ItemType::I_AirCleaner);
     Away(600);

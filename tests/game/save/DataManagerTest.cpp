@@ -321,4 +321,36 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedNumber{"RankingPointMayBeNegative", "RankingPoint", "-40", -40, false}),
     [](const ::testing::TestParamInfo<DamagedNumber>& info) { return std::string(info.param.name); });
 
+TEST(DataManager, AStoredDateThatCannotBeRealReadsAsNowOnce) {
+    GameScene game;
+    game.data->Initialize();
+    const tp::DateTime now = game.clock.Now();
+    const tp::DateTime y2000 = tp::DateTime::FromUnixSeconds(946'684'800.0);
+    struct Case {
+        const char* name;
+        std::string stored;
+        bool real;
+    };
+    for (const Case& c :
+         {Case{"year one", "0", false}, Case{"just before 2000", y2000.AddSeconds(-1).ToStoredText(), false},
+          Case{"two days ahead", now.AddSeconds(2 * 86400).ToStoredText(), false},
+          Case{"ten years ahead", now.AddSeconds(10 * 365 * 86400.0).ToStoredText(), false},
+          Case{"the first of 2000", y2000.ToStoredText(), true},
+          Case{"an hour ahead", now.AddSeconds(3600).ToStoredText(), true},
+          Case{"a year ago", now.AddSeconds(-365 * 86400.0).ToStoredText(), true}}) {
+        game.store->SetString("PrefKey_7", c.stored);
+        tp::LogCapture log;
+        const tp::DateTime read = game.data->GetTimeHP();
+        EXPECT_EQ(game.data->GetTimeHP(), read) << c.name;
+        if (c.real) {
+            EXPECT_EQ(read.ToStoredText(), c.stored) << c.name;
+            EXPECT_EQ(log.Count(tp::LogLevel::Warning), 0) << c.name;
+        } else {
+            EXPECT_EQ(read, now) << c.name;
+            EXPECT_EQ(log.Count(tp::LogLevel::Warning, "PrefKey_7"), 1) << c.name;
+            EXPECT_EQ(game.store->GetString("PrefKey_7"), now.ToStoredText()) << c.name;
+        }
+    }
+}
+
 }  // namespace
