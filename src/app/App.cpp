@@ -63,6 +63,8 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
     sessionOptions.clock = &clock;
     sessionOptions.links = &backend->Links();
     std::unique_ptr<GameSession> session = CreateGameSession(sessionOptions);
+    // Headless, nobody would see the session's own word of what went wrong: stop at once.
+    if (options.headless && session->Failed()) return kExitFailure;
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -85,10 +87,11 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
 
     const FrameLoopResult result =
         RunFrameLoop(*backend, *session, clock, script ? &*script : nullptr, settings);
+    const bool failed = session->Failed();
     session.reset();
     if (result.scriptError) {
         std::fprintf(stderr, "timeparcel: %s\n", result.scriptError->c_str());
         return kExitFailure;
     }
-    return result.failedScreenshots > 0 ? kExitFailure : kExitOk;
+    return result.failedScreenshots > 0 || failed ? kExitFailure : kExitOk;
 }

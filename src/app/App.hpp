@@ -7,7 +7,8 @@
 // Exit statuses of `timeparcel`.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;  // no window could open, a screenshot could not be written,
-                                        // the script gave up waiting for the game
+                                        // the script gave up waiting for the game,
+                                        // the previewed talk is not in the set
 inline constexpr int kExitUsage = 2;    // a bad command line or script: nothing was run
 
 // Runs the game with these options until the window closes, the script ends or

@@ -54,6 +54,9 @@ public:
     // a tap now: canvas units, origin top left, y down; empty when there is none.
     virtual std::optional<tp::Vec2> FindTapTarget(const std::string& /*name*/) const { return std::nullopt; }
     virtual TalkSnapshot TalkState() const { return {}; }
+    // True when the session cannot do what it was started for (a previewed talk the set
+    // lacks): the app exits non-zero so that a calling script notices.
+    virtual bool Failed() const { return false; }
 };
 
 std::unique_ptr<GameSession> CreateGameSession(const SessionOptions& options);

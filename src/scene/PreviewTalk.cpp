@@ -109,6 +109,7 @@ public:
     std::optional<tp::Vec2> FindTapTarget(const std::string& name) const override {
         return tp::FindTapPoint(_scene, name);
     }
+    bool Failed() const override { return !_talks->GetTalkData(_talkId); }
     TalkSnapshot TalkState() const override {
         TalkSnapshot state = TalkStateOf(_runner);
         // Here a break waits for the next tap, wherever it lands.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,12 +44,14 @@ TEST(BubblePreview, PlaysAShippedTalkAndLeavesScreenshotsWithoutASave) {
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
 }
 
-TEST(BubblePreview, AnUnknownTalkIsNamedInTheLog) {
+TEST(BubblePreview, AnUnknownTalkIsNamedInTheLogAndFailsTheRun) {
     const tp::test::TempFolder temp;
     const fs::path& folder = temp.path();
     std::string log;
     const int status = RunPreview(folder, "No_Such_Talk", "ja", "wait 0.2\nquit\n", &log);
-    EXPECT_EQ(status, 0) << log;
+    // An author's script must notice: the run fails.
+    ASSERT_TRUE(WIFEXITED(status)) << log;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << log;
     EXPECT_NE(log.find("Preview: the Japanese talk set has no talk \"No_Such_Talk\"."), std::string::npos)
         << log;
 }
