@@ -20,6 +20,8 @@ std::optional<TextDataSetSerializer> TextDataSetSerializer::FromJson(std::string
         if (error != nullptr) *error = std::move(message);
         return std::nullopt;
     };
+    // Some editors start a UTF-8 file with a byte-order mark; it is no part of the JSON.
+    if (json.starts_with("\xEF\xBB\xBF")) json.remove_prefix(3);
     std::string parseError;
     auto parsed = tp::JsonParse(json, &parseError);
     if (!parsed) return fail("not JSON: " + parseError);

@@ -17,7 +17,10 @@ class TalkJsonReader {
 public:
     enum class Kind { Object, Array, String, Number, Bool, Null, Invalid };
 
-    explicit TalkJsonReader(std::string_view text) : _text(text) {}
+    // A UTF-8 byte-order mark before the value (some editors write one) is skipped;
+    // offsets in errors still count from the start of the text.
+    explicit TalkJsonReader(std::string_view text)
+        : _text(text), _pos(text.starts_with("\xEF\xBB\xBF") ? 3 : 0) {}
 
     // The kind of the next value (Invalid at the end or on a stray character).
     Kind Peek();

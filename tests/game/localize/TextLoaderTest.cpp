@@ -112,6 +112,13 @@ TEST_F(TextLoaderTest, TheFirstOfTwoEntriesWithOneKeyWins) {
     EXPECT_EQ(loader.DicText->size(), 2u);
 }
 
+TEST_F(TextLoaderTest, ATableSavedWithAByteOrderMarkLoads) {
+    tp::LogCapture log;
+    ASSERT_TRUE(loader.LoadText(std::string("\xEF\xBB\xBF") + kSample));
+    EXPECT_EQ(loader.GetString("ON"), "Sample");
+    EXPECT_EQ(log.Count(tp::LogLevel::Error), 0);
+}
+
 TEST_F(TextLoaderTest, ABrokenTableReportsTheErrorAndLeavesEveryTextEmpty) {
     ASSERT_TRUE(loader.LoadText(kSample));
     ASSERT_EQ(loader.GetString("ON"), "Sample");

@@ -116,6 +116,19 @@ TEST(TalkDataManager, BadResourceLeavesThePreviousSetInUse) {
     EXPECT_EQ(before->ListPages->front()->Text, "a");  // copies handed out earlier stay valid
 }
 
+TEST(TalkDataManager, ASetSavedWithAByteOrderMarkLoads) {
+    TalkDataManager manager;
+    tp::LogCapture log;
+    const std::string set = Set({Talk("A", {"a"})}).ToJson();
+    tp::TextAsset marked{"bom", "\xEF\xBB\xBF" + set};
+    ASSERT_TRUE(manager.LoadTalkData(&marked));
+    EXPECT_EQ(manager.GetTalkData("A")->ListPages->front()->Text, "a");
+    EXPECT_EQ(log.Count(tp::LogLevel::Error), 0);
+    // Only at the start: a mark anywhere else is a stray character.
+    tp::TextAsset late{"late", " \xEF\xBB\xBF" + set};
+    EXPECT_FALSE(manager.LoadTalkData(&late));
+}
+
 TEST(TalkDataManager, ALaterLoadReplacesTheMap) {
     TalkDataManager manager;
     manager.LoadTalkData(Asset("one", Set({Talk("A", {"a"})})).get());
