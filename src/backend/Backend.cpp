@@ -67,7 +67,8 @@ std::filesystem::path AssetRoot(const BackendOptions& options) {
 
 class HeadlessBackend final : public Backend {
 public:
-    explicit HeadlessBackend(std::unique_ptr<SdlRenderDevice> device) : _device(std::move(device)) {}
+    HeadlessBackend(std::unique_ptr<SdlRenderDevice> device, const std::filesystem::path& assetRoot)
+        : _device(std::move(device)), _mixer(assetRoot) {}
     SdlRenderDevice& Device() override { return *_device; }
     AudioMixer& Audio() override { return _mixer; }
     LinkOpener& Links() override { return _links; }
@@ -250,7 +251,7 @@ std::unique_ptr<Backend> Backend::Create(const BackendOptions& options) {
         auto device = SdlRenderDevice::CreateHeadless(static_cast<int>(options.size.x),
                                                       static_cast<int>(options.size.y), AssetRoot(options));
         if (!device) return nullptr;
-        return std::make_unique<HeadlessBackend>(std::move(device));
+        return std::make_unique<HeadlessBackend>(std::move(device), AssetRoot(options));
     }
     auto backend = std::make_unique<WindowBackend>();
     if (!backend->Open(options)) return nullptr;

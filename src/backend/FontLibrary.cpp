@@ -69,9 +69,12 @@ TTF_Font* FontLibrary::Get(std::string_view font, float pixelSize) {
             f.lastUse = _uses;
             return f.font;
         }
+    if (_unreadable.count(face) != 0) return nullptr;
     TTF_Font* opened = TTF_OpenFontIndex(face->file.c_str(), size, face->index);
     if (opened == nullptr) {
-        Log::Error("Font " + face->file + " cannot be opened: " + TTF_GetError());
+        Log::Error("Font " + face->file + " cannot be opened: " + TTF_GetError() +
+                   "; text in it is not drawn.");
+        _unreadable.insert(face);
         return nullptr;
     }
     // Light hinting keeps the strokes of CJK glyphs even without distorting their shapes.

@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,7 @@ private:
     std::future<DefaultSearch> _defaultSearch;
     std::map<std::string, std::optional<FontFace>, std::less<>> _faces;  // by name; "" is the default
     std::vector<OpenFont> _open;
+    std::set<const FontFace*> _unreadable;  // a damaged file stays damaged: tried and reported once
     std::uint64_t _uses = 0;
     std::string _scratch;  // SDL_ttf wants terminated strings
 };

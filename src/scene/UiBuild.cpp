@@ -1,7 +1,11 @@
 #include "scene/UiBuild.hpp"
 
+#include <set>
+#include <string>
+
 #include "engine/object/GameObject.hpp"
 #include "engine/resources/Resources.hpp"
+#include "engine/sys/Log.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -12,7 +16,16 @@ namespace ui {
 
 bool ArtBook::Has(std::string_view path) const {
     if (_asked != nullptr) _asked->emplace_back(path);
-    return _resources != nullptr && _resources->Resolve(path, {".svg", ".png"}).has_value();
+    if (_resources == nullptr) return false;
+    if (_resources->Resolve(path, {".svg", ".png"})) return true;
+    // Every picture asked for is shipped: a missing one is a damaged install, told once per
+    // picture however many views fall back without it.
+    static std::set<std::string> reported;
+    const std::string where = (_resources->Root() / path).string();
+    if (reported.insert(where).second)
+        tp::Log::Warning("Picture \"" + std::string(path) + "\" not found under " +
+                         _resources->Root().string() + " (no .svg or .png); drawn without it.");
+    return false;
 }
 
 std::string ArtBook::Pick(std::string_view path, std::string_view fallback) const {

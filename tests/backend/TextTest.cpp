@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 #include "BackendTestSupport.hpp"
+#include "backend/FontLibrary.hpp"
 #include "backend/FontLocator.hpp"
 #include "backend/TextLineCache.hpp"
 #include "engine/sys/Log.hpp"
+#include "support/TempFolder.hpp"
 
 namespace tp::testing {
 namespace {
@@ -142,6 +144,21 @@ TEST_F(LineCache, LeastRecentlyDrawnLinesGoFirst) {
     one.commands = {TextCommand("line 0", {0, 0}, 8)};
     Device().Present(one);
     EXPECT_EQ(cache.Misses(), misses + 1);  // the oldest was let go
+}
+
+// A damaged font file is told once, however many texts of however many sizes ask for it.
+TEST(FontLibraryTest, ADamagedFontIsReportedOnce) {
+    const tp::test::TempFolder folder;
+    const auto junk = folder.Write("broken.ttf", std::string(512, '\x5a'));
+    ScopedEnv font("TIMEPARCEL_FONT", junk.c_str());
+    LogCapture log;
+    FontLibrary fonts;
+    for (float size : {10.0f, 20.0f, 20.0f, 31.0f}) {
+        EXPECT_EQ(fonts.Get("", size), nullptr);
+        EXPECT_GT(fonts.MeasureWidth("Time Parcel", "", size), 0.0f);  // measured without the font
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "broken.ttf cannot be opened"), 1);
 }
 
 }  // namespace

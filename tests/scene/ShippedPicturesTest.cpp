@@ -9,12 +9,14 @@
 
 #include "engine/object/Scene.hpp"
 #include "engine/resources/Resources.hpp"
+#include "engine/sys/Log.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/core/Constants.hpp"
 #include "game/views/ScrollViewController.hpp"
 #include "game/views/UIBase.hpp"
 #include "scene/ViewTemplates.hpp"
+#include "support/TempFolder.hpp"
 
 namespace {
 
@@ -37,6 +39,22 @@ bool ShippedUnder(const std::string& prefix) {
 
 // Every picture a view template asks for, the stand-ins included, is shipped: the
 // look the player gets never depends on a picture that is not there.
+// A damaged install: each missing picture is told once, however many views ask for it.
+TEST(ShippedPictures, AMissingPictureIsReportedOnce) {
+    const tp::test::TempFolder folder;
+    folder.Write("Images/Here.svg", "<svg/>");
+    tp::Resources resources(folder.path());
+    tp::LogCapture log;
+    for (int view = 0; view < 3; ++view) {
+        const ui::ArtBook art(&resources);
+        EXPECT_TRUE(art.Has("Images/Here"));
+        EXPECT_FALSE(art.Has("Images/Gone"));
+        EXPECT_EQ(art.Pick("Images/Gone", "Images/Here"), "Images/Here");
+    }
+    EXPECT_EQ(log.Count(tp::LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(tp::LogLevel::Warning, "Picture \"Images/Gone\" not found"), 1);
+}
+
 TEST(ShippedPictures, EveryPictureTheViewTemplatesAskForIsShipped) {
     tp::Resources resources(kAssets);
     ui::ArtBook art(&resources);

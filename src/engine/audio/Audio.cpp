@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "engine/object/Scene.hpp"
+#include "engine/resources/Resources.hpp"
+#include "engine/sys/Log.hpp"
 
 namespace tp {
 
 std::shared_ptr<AudioClip> SilentMixer::LoadClip(const std::string& path) {
+    if (_assetRoot && _checked.insert(path).second && !Resources(*_assetRoot).Resolve(path, {".ogg", ".wav"}))
+        Log::Warning("Sound \"" + path + "\" not found under " + _assetRoot->string() +
+                     " (no .ogg or .wav); it plays nothing.");
     auto clip = std::make_shared<AudioClip>();
     clip->name = path;
     clip->handle = _nextClip++;

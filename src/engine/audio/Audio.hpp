@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,11 @@ public:
 // The mixer of the headless runs and of the tests: plays nothing, remembers every call.
 class SilentMixer final : public AudioMixer {
 public:
+    SilentMixer() = default;
+    // Checks each clip against the asset folder, so that a missing sound is reported
+    // (once) even where nothing is heard.
+    explicit SilentMixer(std::filesystem::path assetRoot) : _assetRoot(std::move(assetRoot)) {}
+
     struct Event {
         std::string action;  // "play", "pause", "resume", "stop"
         std::string clip;
@@ -64,6 +72,8 @@ private:
     std::vector<Event> _events;
     VoiceId _nextVoice = 1;
     std::uint32_t _nextClip = 1;
+    std::optional<std::filesystem::path> _assetRoot;
+    std::set<std::string, std::less<>> _checked;
 };
 
 // A sound emitter on an object, as a phone platform offers it: one main voice
