@@ -1,6 +1,8 @@
 // GameController's item send: the start of a send and its settling.
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,12 @@
 #include "game/views/UIManager.hpp"
 
 namespace {
+
+// value + add, at least 0 and at most the int limit: a stored figure may be near either.
+int SumNotBelowZero(int value, int add) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{value} + add, 0, std::numeric_limits<int>::max()));
+}
 
 constexpr int kENPerSend = 1000;
 constexpr int kInterstitialEvery = 10;  // the counter wraps here: an interstitial every ninth send
@@ -108,13 +116,13 @@ void GameController::OnItemSendTalkFinished() {
     const int addEXP = Constants::GetItemSendEXP(item);
     // With every ending unlocked the run is endless: EXP stays where it is.
     if (!data->IsEndingUnlocked()) {
-        data->SetEXP(std::max(data->GetEXP() + addEXP, 0));
+        data->SetEXP(SumNotBelowZero(data->GetEXP(), addEXP));
         if (gauges != nullptr && gauges->GuageEXP != nullptr) gauges->GuageEXP->_nowValue = data->GetEXP();
     }
     const int earn = Constants::getItemEarn(item);
-    data->SetHP(std::max(data->GetHP() + addHP, 0));
+    data->SetHP(SumNotBelowZero(data->GetHP(), addHP));
     if (gauges != nullptr && gauges->GuageHP != nullptr) gauges->GuageHP->_nowValue = data->GetHP();
-    data->SetMoney(std::max(data->GetMoney() + earn, 0));
+    data->SetMoney(SumNotBelowZero(data->GetMoney(), earn));
     ::UIManager* ui = Param.UIManager;
     if (ui != nullptr)
         if (auto* money = dynamic_cast<TextMoneyController*>(ui->ShowUI(UIType::TextMoney)))

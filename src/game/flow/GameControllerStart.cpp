@@ -157,7 +157,7 @@ void GameController::HandleShowResult(ResultType result) {
     DataManager* data = Param.DataManager;
     if (result != ResultType::Completed || data == nullptr) return;
     tp::Log::Info("The ad was successfully shown.");
-    data->SetEN(std::min(data->GetEN() + kENMax, kENMax));
+    data->SetEN(kENMax);  // the reward fills EN whatever it was
     if (MainGuagesCR* gauges = ShowMainGuages())
         if (gauges->GuageEN != nullptr) gauges->GuageEN->_nowValue = data->GetEN();
     // Chosen before the count goes up, so the first reward gets its own talk.

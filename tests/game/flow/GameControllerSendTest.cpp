@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,21 @@ TEST_F(Interstitial, NeverShowsWithAdsSwitchedOff) {
     EXPECT_EQ(data.GetItemCount(ItemType::I_Water), 21);
     EXPECT_TRUE(shownAfterSend.empty());
     EXPECT_EQ(data.InterstatialCount(), 0);
+}
+
+// An edited save may hold figures near the int limit: a send adds to them without wrapping.
+TEST_F(Interstitial, ASendOnFiguresNearTheIntLimitStopsAtTheLimit) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    data.SetHP(kMax);
+    data.SetEXP(kMax);
+    data.SetMoney(kMax);
+    data.set_Ranking_Point(kMax);
+    Sends(1);
+    EXPECT_EQ(data.GetItemCount(ItemType::I_Water), 2);  // the send settled
+    EXPECT_GT(data.GetHP(), kMax - 1000);
+    EXPECT_GT(data.GetEXP(), kMax - 1000);
+    EXPECT_GT(data.GetMoney(), kMax - 100000);
+    EXPECT_GT(data.Ranking_Point(), kMax - 1000);
 }
 
 TEST(SendSettling, WithNoSendInFlightNothingIsWritten) {
