@@ -3,7 +3,8 @@
 # by name, the second completing a combination, the third reaching an ending), then
 # checks each save: SQLite's integrity check, every key present with a value the game
 # accepts, the sends settled wholly or not at all (scripts/check-save.py), and a new
-# start on it that completes without moving the save aside.
+# start on it that completes without moving the save aside. A quarter of the kills
+# follow a send's settling by at most 10 ms, so that they land in its save.
 # Usage: kill-trials.sh [N] [SEED]   (default 1000 trials, a seed from the clock)
 # TP_BUILD=debug uses the debug build; TP_JOBS sets the trials run at once.
 set -euo pipefail
@@ -64,20 +65,40 @@ for n in $(seq "$jobs"); do wait -n || exit 1; done
 length=$(cat "$work"/clean*/length | sort -n | tail -1)
 echo "kill trials: $trials, seed $seed, $build build, a play of ${length} s, $jobs at once"
 
-# One trial: its number and the moment of the kill (seconds after the start).
+# One trial: its number and the moment of the kill (seconds after the start, or after a
+# send's settling).
 cat >"$work/trial.sh" <<'TRIAL'
 set -uo pipefail
 n="$1" moment="$2"
 dir="$work/t$n"
 mkdir -p "$dir/D"
+exec 2>"$dir/stderr"  # the shell's own note of the killed game
 python3 "$checker" prepare "$work/fresh/prefs.sqlite3" "$dir/before.sqlite3"
 cp "$dir/before.sqlite3" "$dir/D/prefs.sqlite3"
 start=$(date +%s.%N)
 "$game" --headless --lang en --seed 7 --fixed-dt 0.1 --data-dir "$dir/D" --script "$work/play.txt" \
     >"$dir/log" 2>&1 &
 pid=$!
-sleep "$moment"
-kill -KILL "$pid" 2>/dev/null
+case "$moment" in
+    save:*) # K:D, D seconds after the K-th settling's log line: inside its save
+        python3 - "$pid" "$dir/log" "${moment#save:}" <<'KILL'
+import os, signal, sys, time
+pid, log, (k, delay) = int(sys.argv[1]), sys.argv[2], sys.argv[3].split(":")
+deadline = time.monotonic() + 120
+while time.monotonic() < deadline:
+    with open(log, errors="replace") as f:
+        if f.read().count("NowPoint =") >= int(k):
+            break
+    time.sleep(0.0002)
+time.sleep(float(delay))
+try:
+    os.kill(pid, signal.SIGKILL)
+except ProcessLookupError:
+    pass
+KILL
+        ;;
+    *) sleep "$moment" && kill -KILL "$pid" 2>/dev/null ;;
+esac
 wait "$pid" 2>/dev/null
 status=$?  # 137 when killed, 0 when the play ended first
 seconds=$(awk -v s="$start" -v e="$(date +%s.%N)" 'BEGIN { printf "%.2f", e - s }')
@@ -104,8 +125,12 @@ python3 - "$trials" "$seed" "$length" <<'MOMENTS' |
 import random, sys
 trials, seed, length = int(sys.argv[1]), int(sys.argv[2]), float(sys.argv[3])
 r = random.Random(seed)
+# One in four kills follows a send's settling by up to 10 ms, to land in its save.
 for n in range(1, trials + 1):
-    print(n, f"{r.uniform(0.0, length * 1.05):.3f}")
+    if r.random() < 0.25:
+        print(n, f"save:{r.randint(1, 3)}:{r.uniform(0.0, 0.01):.4f}")
+    else:
+        print(n, f"{r.uniform(0.0, length * 1.05):.3f}")
 MOMENTS
     work="$work" game="$game" checker="$checker" xargs -P "$jobs" -n 2 bash "$work/trial.sh" >"$work/results"
 took=$(($(date +%s) - began))
