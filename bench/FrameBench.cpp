@@ -6,11 +6,10 @@
 
 #include <memory>
 
+#include "BenchSession.hpp"
 #include "backend/Backend.hpp"
-#include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
-#include "engine/sys/SystemLanguage.hpp"
 #include "game/flow/GameController.hpp"
 #include "game/save/DataManager.hpp"
 #include "game/views/GuageAController.hpp"
@@ -34,15 +33,7 @@ struct MainScreen {
         tp::BackendOptions options;
         options.headless = true;
         backend = tp::Backend::Create(options);
-        SessionOptions session_options;
-        session_options.deviceLanguage = tp::SystemLanguage::English;
-        session_options.seed = 1;
-        session_options.renderDevice = &backend->Device();
-        session_options.audio = &mixer;
-        session_options.clock = &clock;
-        SessionOverrides overrides;
-        overrides.store = tp::PrefsStore::InMemory();
-        session = std::make_unique<MainGameSession>(session_options, std::move(overrides));
+        session = OpenBenchSession(*backend, mixer, clock);
         session->Frame(1.0f / 60.0f, input);
         DataManager& data = *session->Objects().data;
         data.TutrialIsDone(true);

@@ -6,13 +6,12 @@
 #include <cmath>
 #include <memory>
 
+#include "BenchSession.hpp"
 #include "backend/Backend.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/object/GameObject.hpp"
-#include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
-#include "engine/sys/SystemLanguage.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "game/bubble/FukidashiManager.hpp"
 #include "game/core/ItemsCR.hpp"
@@ -39,15 +38,7 @@ struct Play {
         tp::BackendOptions options;
         options.headless = true;
         backend = tp::Backend::Create(options);
-        SessionOptions sessionOptions;
-        sessionOptions.deviceLanguage = tp::SystemLanguage::English;
-        sessionOptions.seed = 1;
-        sessionOptions.renderDevice = &backend->Device();
-        sessionOptions.audio = &mixer;
-        sessionOptions.clock = &clock;
-        SessionOverrides overrides;
-        overrides.store = tp::PrefsStore::InMemory();
-        session = std::make_unique<MainGameSession>(sessionOptions, std::move(overrides));
+        session = OpenBenchSession(*backend, mixer, clock);
         Frame();
         Data().TutrialIsDone(true);
         Controller().ShowMainUIs();

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "game/core/BGMahineCR.hpp"
 #include "game/core/ItemsCR.hpp"
+#include "scene/WorldFigures.hpp"
 
 namespace {
 
@@ -26,18 +27,6 @@ const tp::Vec2 kItemRest{kPad.x, kPad.y + 0.4f};
 constexpr tp::Vec2 kLamps[] = {{-0.84f, 0.1f}, {-0.52f, 0.2f}, {0.52f, 0.2f}, {0.84f, 0.1f}};
 constexpr float kSendSeconds = 2.4f;
 constexpr float kReceiveSeconds = 0.8f;
-
-tp::SpriteRenderer& Sprite(tp::GameObject& parent, std::string name, tp::Vec2 position, tp::Vec2 size,
-                           std::string sprite, tp::Color color, int order) {
-    tp::GameObject& object = parent.AddChild(std::move(name));
-    object.transform().localPosition = {position.x, position.y, 0.0f};
-    auto& renderer = object.AddComponent<tp::SpriteRenderer>();
-    renderer.sprite = std::move(sprite);
-    renderer.size = size;
-    renderer.color = color;
-    renderer.sortingOrder = order;
-    return renderer;
-}
 
 std::string LampName(size_t i) {
     return "Lamp" + std::to_string(i);
@@ -216,18 +205,18 @@ BGMahineCR& BuildTimeMachine(tp::Scene& scene, const ui::ArtBook& art) {
     root.transform().localPosition = {-1.05f, -2.55f, 0.0f};
     std::vector<std::string> parts;
     if (art.Has("Images/Machine/Platform")) {
-        Sprite(root, "Platform", {0.0f, 0.0f}, {2.2f, 0.9f}, "Images/Machine/Platform", tp::Color::White(),
-               0);
+        AddSprite(root, "Platform", {0.0f, 0.0f}, {2.2f, 0.9f}, "Images/Machine/Platform", tp::Color::White(),
+                  0);
         parts = {"Platform"};
     } else {
-        Sprite(root, "Base", {0.0f, -0.1f}, {1.9f, 0.3f}, "", tp::Color::FromHex(0x5A6270), 0);
-        Sprite(root, "Glow", {0.0f, 0.1f}, {1.5f, 0.4f}, "Images/Shapes/Ring", tp::Color::FromHex(0x7FE3F0),
-               1);
+        AddSprite(root, "Base", {0.0f, -0.1f}, {1.9f, 0.3f}, "", tp::Color::FromHex(0x5A6270), 0);
+        AddSprite(root, "Glow", {0.0f, 0.1f}, {1.5f, 0.4f}, "Images/Shapes/Ring",
+                  tp::Color::FromHex(0x7FE3F0), 1);
         parts = {"Base", "Glow"};
     }
     // The light the machine gives off as it comes and goes.
-    Sprite(root, "Shimmer", {0.0f, 0.0f}, {2.2f, 0.9f},
-           art.Pick("Images/Machine/PlatformGlow", "Images/Shapes/Ring"), tp::Color::White(), 1);
+    AddSprite(root, "Shimmer", {0.0f, 0.0f}, {2.2f, 0.9f},
+              art.Pick("Images/Machine/PlatformGlow", "Images/Shapes/Ring"), tp::Color::White(), 1);
     auto& machine = root.AddComponent<BGMahineCR>();
     auto& animator = root.AddComponent<tp::Animator>();
     animator.SetController(MachineController(parts));
@@ -242,21 +231,22 @@ ItemsCR& BuildItems(tp::Scene& scene, const ui::ArtBook& art, const BGMahineCR& 
     // A soft glow with nothing at its centre, for the item's halo and the flash.
     const std::string glow = art.Pick("Images/Effects/Dust", "Images/Shapes/Circle");
     const tp::Color warm = tp::Color::FromHex(0xFFF2C8);
-    Sprite(root, "PadGlow", {0.0f, 0.0f}, {2.2f, 0.9f},
-           art.Pick("Images/Machine/PlatformGlow", "Images/Shapes/Ring"),
-           art.Has("Images/Machine/PlatformGlow") ? tp::Color::White() : tp::Color::FromHex(0x9FE3D4), 1);
+    AddSprite(root, "PadGlow", {0.0f, 0.0f}, {2.2f, 0.9f},
+              art.Pick("Images/Machine/PlatformGlow", "Images/Shapes/Ring"),
+              art.Has("Images/Machine/PlatformGlow") ? tp::Color::White() : tp::Color::FromHex(0x9FE3D4), 1);
     for (size_t i = 0; i < std::size(kLamps); ++i)
-        Sprite(root, LampName(i), kLamps[i], {0.26f, 0.26f}, light, tp::Color::White(), 2);
+        AddSprite(root, LampName(i), kLamps[i], {0.26f, 0.26f}, light, tp::Color::White(), 2);
     // The beam's foot (its ellipse, near the bottom of the picture) stands on the pad.
     const tp::Vec2 beamSize{1.25f, 2.5f};
-    Sprite(root, "Beam", {kPad.x, kPad.y + beamSize.y * (0.5f - 10.0f / 240.0f)}, beamSize,
-           art.Pick("Images/Machine/Beam", "Images/Shapes/Bar"), tp::Color::White(), 4);
-    Sprite(root, "Halo", kItemRest, {1.2f, 1.2f}, glow, warm, 4);
+    AddSprite(root, "Beam", {kPad.x, kPad.y + beamSize.y * (0.5f - 10.0f / 240.0f)}, beamSize,
+              art.Pick("Images/Machine/Beam", "Images/Shapes/Bar"), tp::Color::White(), 4);
+    AddSprite(root, "Halo", kItemRest, {1.2f, 1.2f}, glow, warm, 4);
     auto& items = root.AddComponent<ItemsCR>();
-    items.SendItem = &Sprite(root, "SendItem", kItemRest, {kItemSize, kItemSize}, "", tp::Color::White(), 5);
+    items.SendItem =
+        &AddSprite(root, "SendItem", kItemRest, {kItemSize, kItemSize}, "", tp::Color::White(), 5);
     items.ReceiveItem =
-        &Sprite(root, "ReceiveItem", kItemRest, {kItemSize, kItemSize}, "", tp::Color::White(), 5);
-    Sprite(root, "Flash", {kPad.x, kItemRest.y + 1.6f}, {0.8f, 0.8f}, glow, tp::Color::White(), 7);
+        &AddSprite(root, "ReceiveItem", kItemRest, {kItemSize, kItemSize}, "", tp::Color::White(), 5);
+    AddSprite(root, "Flash", {kPad.x, kItemRest.y + 1.6f}, {0.8f, 0.8f}, glow, tp::Color::White(), 7);
     // Nothing is in the machine until the first send.
     items.SendItem->SetEnabled(false);
     items.ReceiveItem->SetEnabled(false);

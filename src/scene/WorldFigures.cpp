@@ -20,18 +20,6 @@ namespace {
 constexpr float kWorldWidth = 5.625f;
 constexpr float kWorldHeight = 10.0f;
 
-tp::SpriteRenderer& Shape(tp::GameObject& parent, std::string name, tp::Vec2 position, tp::Vec2 size,
-                          std::string sprite, tp::Color color, int order) {
-    tp::GameObject& object = parent.AddChild(std::move(name));
-    object.transform().localPosition = {position.x, position.y, 0.0f};
-    auto& renderer = object.AddComponent<tp::SpriteRenderer>();
-    renderer.sprite = std::move(sprite);
-    renderer.size = size;
-    renderer.color = color;
-    renderer.sortingOrder = order;
-    return renderer;
-}
-
 // The descendant materialises out of the machine's signal: he flickers in while a
 // tall thin streak settles into his shape, then the finish event hands over to the talk.
 // `soles`: how far below his position his feet are.
@@ -122,6 +110,18 @@ std::shared_ptr<tp::AnimatorController> SisonController(const std::vector<std::s
 
 }  // namespace
 
+tp::SpriteRenderer& AddSprite(tp::GameObject& parent, std::string name, tp::Vec2 position, tp::Vec2 size,
+                              std::string sprite, tp::Color color, int order) {
+    tp::GameObject& object = parent.AddChild(std::move(name));
+    object.transform().localPosition = {position.x, position.y, 0.0f};
+    auto& renderer = object.AddComponent<tp::SpriteRenderer>();
+    renderer.sprite = std::move(sprite);
+    renderer.size = size;
+    renderer.color = color;
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
 void BuildBackground(tp::Scene& scene, const ui::ArtBook& art) {
     tp::GameObject& root = scene.CreateObject("Background");
     // Windows taller or wider than the frame see more world: the backdrop grows to
@@ -130,18 +130,18 @@ void BuildBackground(tp::Scene& scene, const ui::ArtBook& art) {
     cover.size = {kWorldWidth, kWorldHeight};
     cover.anchor = {0.0f, -1.75f};
     if (art.Has("Images/Background/Station")) {
-        Shape(root, "Station", {0.0f, 0.0f}, {kWorldWidth, kWorldHeight}, "Images/Background/Station",
-              tp::Color::White(), -10);
+        AddSprite(root, "Station", {0.0f, 0.0f}, {kWorldWidth, kWorldHeight}, "Images/Background/Station",
+                  tp::Color::White(), -10);
         return;
     }
     // A night platform: sky, the far wall, two pillars, the platform and its edge line.
-    Shape(root, "Sky", {0.0f, 0.0f}, {kWorldWidth, kWorldHeight}, "", tp::Color::FromHex(0x18222F), -10);
-    Shape(root, "Wall", {0.0f, -0.6f}, {kWorldWidth, 3.4f}, "", tp::Color::FromHex(0x243140), -9);
-    Shape(root, "PillarLeft", {-1.9f, -0.2f}, {0.35f, 4.4f}, "", tp::Color::FromHex(0x1B2530), -8);
-    Shape(root, "PillarRight", {1.9f, -0.2f}, {0.35f, 4.4f}, "", tp::Color::FromHex(0x1B2530), -8);
-    Shape(root, "Lamp", {0.0f, 1.55f}, {1.6f, 0.08f}, "", tp::Color::FromHex(0xE9D9A6), -8);
-    Shape(root, "Platform", {0.0f, -3.6f}, {kWorldWidth, 2.8f}, "", tp::Color::FromHex(0x353A42), -7);
-    Shape(root, "Edge", {0.0f, -2.2f}, {kWorldWidth, 0.07f}, "", tp::Color::FromHex(0xC9A13B), -6);
+    AddSprite(root, "Sky", {0.0f, 0.0f}, {kWorldWidth, kWorldHeight}, "", tp::Color::FromHex(0x18222F), -10);
+    AddSprite(root, "Wall", {0.0f, -0.6f}, {kWorldWidth, 3.4f}, "", tp::Color::FromHex(0x243140), -9);
+    AddSprite(root, "PillarLeft", {-1.9f, -0.2f}, {0.35f, 4.4f}, "", tp::Color::FromHex(0x1B2530), -8);
+    AddSprite(root, "PillarRight", {1.9f, -0.2f}, {0.35f, 4.4f}, "", tp::Color::FromHex(0x1B2530), -8);
+    AddSprite(root, "Lamp", {0.0f, 1.55f}, {1.6f, 0.08f}, "", tp::Color::FromHex(0xE9D9A6), -8);
+    AddSprite(root, "Platform", {0.0f, -3.6f}, {kWorldWidth, 2.8f}, "", tp::Color::FromHex(0x353A42), -7);
+    AddSprite(root, "Edge", {0.0f, -2.2f}, {kWorldWidth, 0.07f}, "", tp::Color::FromHex(0xC9A13B), -6);
 }
 
 SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {
@@ -156,17 +156,17 @@ SisonCR& BuildSison(tp::Scene& scene, const ui::ArtBook& art) {
     const tp::Vec2 frame{1.3f, 1.95f};
     std::vector<std::string> parts = {"Head", "Body"};
     if (drawn && art.Has("Images/Sison/Shadow")) {
-        Shape(root, "Shadow", {0.0f, 0.15f}, frame, "Images/Sison/Shadow", tp::Color::White(), 1);
+        AddSprite(root, "Shadow", {0.0f, 0.15f}, frame, "Images/Sison/Shadow", tp::Color::White(), 1);
         parts.push_back("Shadow");
     }
-    sison.SisonBody = &Shape(root, "Body", drawn ? tp::Vec2{0.0f, 0.15f} : tp::Vec2{0.0f, -0.25f},
-                             drawn ? frame : tp::Vec2{1.0f, 1.6f}, body,
-                             drawn ? tp::Color::White() : tp::Color::FromHex(0x4A6FA5), 2);
-    sison.SisonHead = &Shape(root, "Head", drawn ? tp::Vec2{0.0f, 0.15f} : tp::Vec2{0.0f, 0.9f},
-                             drawn ? frame : tp::Vec2{0.85f, 0.85f}, head,
-                             drawn ? tp::Color::White() : tp::Color::FromHex(0xE6C3A1), 3);
+    sison.SisonBody = &AddSprite(root, "Body", drawn ? tp::Vec2{0.0f, 0.15f} : tp::Vec2{0.0f, -0.25f},
+                                 drawn ? frame : tp::Vec2{1.0f, 1.6f}, body,
+                                 drawn ? tp::Color::White() : tp::Color::FromHex(0x4A6FA5), 2);
+    sison.SisonHead = &AddSprite(root, "Head", drawn ? tp::Vec2{0.0f, 0.15f} : tp::Vec2{0.0f, 0.9f},
+                                 drawn ? frame : tp::Vec2{0.85f, 0.85f}, head,
+                                 drawn ? tp::Color::White() : tp::Color::FromHex(0xE6C3A1), 3);
     const bool weary = drawn && art.Has("Images/Sison/Weary");
-    if (weary) Shape(root, "Weary", {0.0f, 0.15f}, frame, "Images/Sison/Weary", tp::Color::White(), 4);
+    if (weary) AddSprite(root, "Weary", {0.0f, 0.15f}, frame, "Images/Sison/Weary", tp::Color::White(), 4);
     // His bubbles' anchors: just above his cap and at his soles.
     tp::GameObject& up = root.AddChild("AnchorUp");
     up.SetTag(Constants::TAGNAME_FUKIDASHIANCHOR_UP);

@@ -30,10 +30,7 @@ float Light(tp::Color c) {
 class EndingPixels : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        tp::BackendOptions options;
-        options.headless = true;
-        options.size = {360.0f, 640.0f};
-        backend = tp::Backend::Create(options);
+        backend = scene_test::HeadlessBackend();
         ASSERT_NE(backend, nullptr);
         scene_test::PrepareReturningSave(run, 1000, 0, 10000, 0, 2);
         auto store = tp::PrefsStore::OpenFile(run.SaveFile());
@@ -110,10 +107,7 @@ TEST_P(EndingPixels, TheHintPanelShowsItsBlocks) {
 TEST(EndingScreenFill, ThePictureCoversTallAndWideWindows) {
     for (const tp::Vec2 size : {tp::Vec2{360, 800}, tp::Vec2{1280, 720}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        tp::BackendOptions options;
-        options.headless = true;
-        options.size = size;
-        auto backend = tp::Backend::Create(options);
+        auto backend = scene_test::HeadlessBackend(size);
         ASSERT_NE(backend, nullptr);
         SceneRun run;
         scene_test::PrepareReturningSave(run, 1000, 0, 10000, 0, 0);

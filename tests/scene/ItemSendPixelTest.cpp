@@ -33,10 +33,7 @@ float PlatformDifference(const tp::PixelImage& a, const tp::PixelImage& b) {
 class SendPixels : public ::testing::Test {
 protected:
     void SetUp() override {
-        tp::BackendOptions options;
-        options.headless = true;
-        options.size = {360.0f, 640.0f};
-        backend = tp::Backend::Create(options);
+        backend = scene_test::HeadlessBackend();
         ASSERT_NE(backend, nullptr);
     }
     void Begin(const char* alsoSent) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/Backend.hpp"
 #include "engine/audio/Audio.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/prefs/PrefsStore.hpp"
@@ -18,6 +19,15 @@
 #include "support/TempFolder.hpp"
 
 namespace scene_test {
+
+// The real software renderer drawing into memory, at one pixel per canvas unit
+// unless another screen size is asked for; null when it cannot start.
+inline std::unique_ptr<tp::Backend> HeadlessBackend(tp::Vec2 size = {360.0f, 640.0f}) {
+    tp::BackendOptions options;
+    options.headless = true;
+    options.size = size;
+    return tp::Backend::Create(options);
+}
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 

@@ -19,10 +19,7 @@ TEST(ScreenFill, TheStationCoversTallAndWideWindows) {
     const tp::Color bars[] = {tp::Color::Black(), tp::Color::FromHex(0x101620)};
     for (const tp::Vec2 size : {tp::Vec2{360, 800}, tp::Vec2{600, 800}, tp::Vec2{1280, 720}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        tp::BackendOptions options;
-        options.headless = true;
-        options.size = size;
-        auto backend = tp::Backend::Create(options);
+        auto backend = scene_test::HeadlessBackend(size);
         ASSERT_NE(backend, nullptr);
         SceneRun run;
         scene_test::PrepareReturningSave(run, 650, 4200, 7000, 1230, 3);

@@ -10,10 +10,7 @@ using scene_test::SceneRun;
 
 // The first frame a returning player sees, drawn headless at one pixel per canvas unit.
 tp::Color HisOverallsOnTheFirstFrame(int storedColour) {
-    tp::BackendOptions options;
-    options.headless = true;
-    options.size = {360.0f, 640.0f};
-    auto backend = tp::Backend::Create(options);
+    auto backend = scene_test::HeadlessBackend();
     EXPECT_NE(backend, nullptr);
     if (backend == nullptr) return {};
     SceneRun run;

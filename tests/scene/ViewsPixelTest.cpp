@@ -25,10 +25,7 @@ bool Near(tp::Color a, tp::Color b, float tolerance = 0.1f) {
 class Pixels : public ::testing::Test {
 protected:
     void SetUp() override {
-        tp::BackendOptions options;
-        options.headless = true;
-        options.size = {360.0f, 640.0f};
-        backend = tp::Backend::Create(options);
+        backend = scene_test::HeadlessBackend();
         ASSERT_NE(backend, nullptr);
     }
     tp::PixelImage Present(SceneRun& run, const char* name) {
