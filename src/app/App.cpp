@@ -82,6 +82,14 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
                       Milliseconds(backendReady - backendStart) + " ms, game and first frame " +
                       Milliseconds(now - backendReady) + " ms).");
     };
+    // Start-up is measured to the first text a player can read, not just the first frame.
+    bool textLogged = false;
+    settings.onPresent = [&] {
+        if (textLogged || !session->TalkState().textShown) return;
+        textLogged = true;
+        tp::Log::Info("First text in the bubble presented " + Milliseconds(Clock::now() - started) +
+                      " ms after start (frame " + std::to_string(backend->Device().PresentCount()) + ").");
+    };
     settings.shouldStop = [] { return g_interrupted != 0; };
     if (options.headless && !script) tp::Log::Info("Headless without a script: running until interrupted.");
 

@@ -80,6 +80,7 @@ FrameLoopResult RunFrameLoop(tp::Backend& backend, GameSession& session, tp::Sys
             presented = true;
             redraw = false;
             if (device.PresentCount() == 1 && settings.onFirstPresent) settings.onFirstPresent();
+            if (settings.onPresent) settings.onPresent();
         }
         if (script != nullptr) script->AfterFrame(dt);
         if (settings.paced) {

@@ -20,6 +20,7 @@ struct FrameLoopSettings {
     bool paced = true;              // sleep to 60 Hz (or present with vsync) between frames
     std::filesystem::path screenshotDir = "screenshots";
     std::function<void()> onFirstPresent;  // called once, right after the first frame is shown
+    std::function<void()> onPresent;       // called right after every frame shown
     std::function<bool()> shouldStop;      // asked before every frame (an interrupt)
 };
 

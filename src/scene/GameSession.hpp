@@ -34,6 +34,7 @@ struct TalkSnapshot {
     bool talking = false;       // a bubble shows, or a talk is held at a break
     bool pageComplete = false;  // what is on screen waits for a tap to go on
     tp::Vec2 tapPoint;          // where that tap goes: canvas units, origin top left, y down
+    bool textShown = false;     // a bubble on screen shows some of its text
 };
 
 // One running game: the assembled scene and everything it owns. The app's frame
