@@ -145,7 +145,7 @@ bool WindowBackend::Open(const BackendOptions& options) {
     }
     _device = std::make_unique<SdlRenderDevice>(renderer, AssetRoot(options));
     Log::Info(std::string("Renderer: ") + _device->RendererName() + (_device->HasVsync() ? " (vsync)" : ""));
-    _mixer = options.sound ? OpenSoundInBackground(AssetRoot(options)) : std::make_unique<SilentMixer>();
+    _mixer = options.sound ? OpenSound(AssetRoot(options)) : std::make_unique<SilentMixer>();
     return true;
 }
 
