@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "backend/PointerInput.hpp"
 #include "backend/SdlHandles.hpp"
 #include "backend/SdlMixer.hpp"
@@ -31,7 +33,14 @@ public:
     explicit SdlCore(Uint32 subsystems) : _subsystems(subsystems) {
         // The app handles SIGINT/SIGTERM itself, in both forms alike.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // X11's input method reads the locale's whole compose table (thousands of
+        // lines, a tenth of the start) as the video starts. The game takes no
+        // typed text, so it gets an empty one, for this call only: a browser it
+        // opens later keeps the player's compose keys.
+        const bool noCompose = (subsystems & SDL_INIT_VIDEO) != 0 && std::getenv("XCOMPOSEFILE") == nullptr;
+        if (noCompose) ::setenv("XCOMPOSEFILE", "/dev/null", 1);
         _ok = SDL_InitSubSystem(subsystems) == 0;
+        if (noCompose) ::unsetenv("XCOMPOSEFILE");
     }
     ~SdlCore() {
         if (_ok) SDL_QuitSubSystem(_subsystems);
