@@ -126,7 +126,19 @@ TTF_Font* FontLibrary::Open(const FontFace* face, int size) {
             return f.font;
         }
     if (_unreadable.count(face) != 0) return nullptr;
-    TTF_Font* opened = TTF_OpenFontIndex(face->file.c_str(), size, face->index);
+    TTF_Font* opened = nullptr;
+    if (_latin && face == &*_latin) {
+        // Small enough to keep in memory, where a size opens in a tenth of a
+        // millisecond instead of two through the file's many small reads (and a
+        // growing bubble asks for a new size every frame).
+        if (!_latinBytes) _latinBytes = ReadWholeFile(face->file).value_or(std::string());
+        SDL_RWops* rw = _latinBytes->empty()
+                            ? nullptr
+                            : SDL_RWFromConstMem(_latinBytes->data(), static_cast<int>(_latinBytes->size()));
+        if (rw != nullptr) opened = TTF_OpenFontIndexRW(rw, 1, size, face->index);
+    } else {
+        opened = TTF_OpenFontIndex(face->file.c_str(), size, face->index);
+    }
     if (opened == nullptr) {
         Log::Error("Font " + face->file + " cannot be opened: " + TTF_GetError() +
                    "; text in it is not drawn.");

@@ -72,8 +72,9 @@ private:
     std::vector<OpenFont> _open;
     std::set<const FontFace*> _unreadable;  // a damaged file stays damaged: tried and reported once
     std::uint64_t _uses = 0;
-    std::optional<FontFace> _latin;  // stands in for the default face where it can
-    bool _latinChecked = false;      // whether the default face is the one the Latin cut came from
+    std::optional<FontFace> _latin;          // stands in for the default face where it can
+    std::optional<std::string> _latinBytes;  // its file, read once; the open fonts read from it
+    bool _latinChecked = false;              // whether the default face is the one the Latin cut came from
     bool _latinUsable = false;
     bool _openedDefault = false;
     std::string _scratch;  // SDL_ttf wants terminated strings
