@@ -46,7 +46,8 @@ std::vector<fs::path> CacheFiles(const fs::path& folder) {
 // surface, and a sprite cache over the test pictures and a cache folder.
 class Start {
 public:
-    Start(const fs::path& assets, const fs::path& cacheFolder, std::uint64_t maxBytes = RasterDiskCache::kDefaultMaxBytes)
+    Start(const fs::path& assets, const fs::path& cacheFolder,
+          std::uint64_t maxBytes = RasterDiskCache::kDefaultMaxBytes)
         : _target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)),
           _renderer(SDL_CreateSoftwareRenderer(_target.get())),
           sprites(_renderer.get(), assets, RasterDiskCache(cacheFolder, maxBytes)) {}
@@ -119,7 +120,8 @@ TEST_F(RasterDiskCacheTest, ABadFileIsReportedOnceRasterisedAgainAndReplaced) {
         void (*spoil)(const fs::path& file, const fs::path& other);
     };
     const Case cases[] = {
-        {"truncated", "is truncated", [](const fs::path& f, const fs::path&) { fs::resize_file(f, fs::file_size(f) / 2); }},
+        {"truncated", "is truncated",
+         [](const fs::path& f, const fs::path&) { fs::resize_file(f, fs::file_size(f) / 2); }},
         {"header only", "is truncated", [](const fs::path& f, const fs::path&) { fs::resize_file(f, 20); }},
         {"a flipped pixel byte", "is damaged",
          [](const fs::path& f, const fs::path&) {
@@ -130,7 +132,9 @@ TEST_F(RasterDiskCacheTest, ABadFileIsReportedOnceRasterisedAgainAndReplaced) {
         {"not a cache file", "is not a picture cache file",
          [](const fs::path& f, const fs::path&) { WriteAll(f, std::string(4096, 'x')); }},
         {"another size's raster", "another picture or size",
-         [](const fs::path& f, const fs::path& other) { fs::copy_file(other, f, fs::copy_options::overwrite_existing); }},
+         [](const fs::path& f, const fs::path& other) {
+             fs::copy_file(other, f, fs::copy_options::overwrite_existing);
+         }},
         {"longer than its raster", "is longer",
          [](const fs::path& f, const fs::path&) { WriteAll(f, ReadAll(f) + "tail"); }},
     };
