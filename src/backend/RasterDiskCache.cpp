@@ -163,8 +163,8 @@ sdl::Surface RasterDiskCache::Load(std::uint64_t contentHash, int width) {
         Reject(file, "holds a raster of another picture or size");
         return nullptr;
     }
-    sdl::Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, static_cast<int>(header->height), 32,
-                                                        header->format));
+    sdl::Surface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, static_cast<int>(header->height), 32, header->format));
     if (!surface) return nullptr;
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     const std::size_t bytes = row * header->height;
@@ -174,7 +174,8 @@ sdl::Surface RasterDiskCache::Load(std::uint64_t contentHash, int width) {
         complete = std::fread(pixels, 1, bytes, f.get()) == bytes;
     } else {
         for (int y = 0; y < surface->h && complete; ++y)
-            complete = std::fread(pixels + static_cast<std::size_t>(y) * surface->pitch, 1, row, f.get()) == row;
+            complete =
+                std::fread(pixels + static_cast<std::size_t>(y) * surface->pitch, 1, row, f.get()) == row;
     }
     if (!complete || std::fgetc(f.get()) != EOF) {
         Reject(file, complete ? "is longer than its raster" : "is truncated");
@@ -215,9 +216,10 @@ void RasterDiskCache::Store(std::uint64_t contentHash, int width, const SDL_Surf
     const std::size_t row = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(raster.h));
     for (int y = 0; y < raster.h; ++y)
-        std::memcpy(pixels.data() + y * row,
-                    static_cast<const std::uint8_t*>(raster.pixels) + static_cast<std::size_t>(y) * raster.pitch,
-                    row);
+        std::memcpy(
+            pixels.data() + y * row,
+            static_cast<const std::uint8_t*>(raster.pixels) + static_cast<std::size_t>(y) * raster.pitch,
+            row);
     Header header;
     header.contentHash = contentHash;
     header.width = static_cast<std::uint32_t>(width);
