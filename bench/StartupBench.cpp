@@ -124,7 +124,7 @@ void Startup(benchmark::State& state, bool headless) {
 }
 
 // The talk preview of I_AirCleaner_0 at 540 x 960 until its bubble shows text.
-// Cold: every start finds the picture cache empty; warm: an earlier start filled it.
+// Cold: every start finds the game's picture cache empty; warm: an earlier start filled it.
 void FirstText(benchmark::State& state, bool warm) {
     if (std::getenv("DISPLAY") == nullptr) {
         state.SkipWithError("no DISPLAY: run under xvfb-run");
@@ -137,9 +137,11 @@ void FirstText(benchmark::State& state, bool warm) {
                                         "--data-dir",     (ws.dir / "data").string(),
                                         "--script",       ws.textScript.string()};
     const std::string marker = "First text in the bubble presented";
-    if (warm) TimeToLine(args, marker, ws.cacheHome);
+    // One start first, untimed, also for the cold runs: they empty the game's own
+    // cache only, not the system's (Mesa keeps its compiled shaders beside it).
+    TimeToLine(args, marker, ws.cacheHome);
     for (auto _ : state) {
-        if (!warm) fs::remove_all(ws.cacheHome);
+        if (!warm) fs::remove_all(ws.cacheHome / "timeparcel");
         const Run run = TimeToLine(args, marker, ws.cacheHome);
         if (run.status != 0 || run.secondsToLine < 0) {
             state.SkipWithError("the preview showed no text");

@@ -15,6 +15,8 @@ namespace {
 
 // Enough for the bubble's two sizes, the views' sizes and a resize in between.
 constexpr std::size_t kMaxOpenFonts = 12;
+// Sizes of one face open side by side before a new size re-sizes one of them.
+constexpr int kSizesBeforeResizing = 4;
 // The family whose Latin glyphs the shipped Latin face holds.
 constexpr const char* kLatinCutOf = "Noto Sans CJK JP";
 
@@ -126,6 +128,21 @@ TTF_Font* FontLibrary::Open(const FontFace* face, int size) {
             return f.font;
         }
     if (_unreadable.count(face) != 0) return nullptr;
+    // A text whose size animates (a bubble popping out) asks for a new size every
+    // frame, and the CJK face takes milliseconds to open each time: past a few
+    // sizes of a face, its least used one is set to the new size instead.
+    OpenFont* leastUsed = nullptr;
+    int sizesOfFace = 0;
+    for (OpenFont& f : _open)
+        if (f.face == face) {
+            ++sizesOfFace;
+            if (leastUsed == nullptr || f.lastUse < leastUsed->lastUse) leastUsed = &f;
+        }
+    if (sizesOfFace >= kSizesBeforeResizing && TTF_SetFontSize(leastUsed->font, size) == 0) {
+        leastUsed->size = size;
+        leastUsed->lastUse = _uses;
+        return leastUsed->font;
+    }
     TTF_Font* opened = nullptr;
     if (_latin && face == &*_latin) {
         // Small enough to keep in memory, where a size opens in a tenth of a

@@ -219,6 +219,39 @@ TEST(FontLibraryTest, TheLatinCutDrawsExactlyAsTheCjkFace) {
     EXPECT_FALSE(withCut.OpenedDefaultFace());
 }
 
+bool SameLine(FontLibrary& a, FontLibrary& b, const char* text, float size) {
+    sdl::Surface one(TTF_RenderUTF8_Blended(a.Get("", size, text), text, SDL_Color{255, 255, 255, 255}));
+    sdl::Surface two(TTF_RenderUTF8_Blended(b.Get("", size, text), text, SDL_Color{255, 255, 255, 255}));
+    if (!one || !two || one->w != two->w || one->h != two->h) return false;
+    for (int y = 0; y < one->h; ++y)
+        if (std::memcmp(static_cast<const char*>(one->pixels) + y * one->pitch,
+                        static_cast<const char*>(two->pixels) + y * two->pitch,
+                        static_cast<std::size_t>(one->w) * 4) != 0)
+            return false;
+    return true;
+}
+
+// A text growing through many sizes re-sizes fonts already open instead of
+// opening more; what it draws is what a font opened at that size draws.
+TEST(FontLibraryTest, ManySizesInARowDrawAsFreshlyOpenedFonts) {
+    const char* const texts[] = {"A square box arrived", "\u6642\u3092\u8d85\u3048\u308b\u5c0f\u5305"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        FontLibrary growing;
+        for (int size = 4; size <= 24; ++size) {
+            growing.MeasureWidth(text, "", static_cast<float>(size));
+            FontLibrary fresh;
+            EXPECT_EQ(growing.MeasureWidth(text, "", static_cast<float>(size)),
+                      fresh.MeasureWidth(text, "", static_cast<float>(size)))
+                << size;
+            EXPECT_EQ(growing.LineHeight("", static_cast<float>(size)),
+                      fresh.LineHeight("", static_cast<float>(size)))
+                << size;
+            EXPECT_TRUE(SameLine(growing, fresh, text, static_cast<float>(size))) << size;
+        }
+    }
+}
+
 // A damaged Latin cut is told once; the CJK face then draws every text.
 TEST(FontLibraryTest, ADamagedLatinCutFallsBackToTheDefaultFace) {
     ScopedEnv none("TIMEPARCEL_FONT", "");
