@@ -5,6 +5,7 @@
 # and filled by an earlier start (warm), as the median of 11 starts each; then
 # the time to the first presented frame and the peak memory of a short run.
 # Usage: scripts/measure-startup.sh [--renderer software|opengl|both]
+# TIMEPARCEL_BIN=PATH measures another build of the game (an older one, to compare).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 renderer=software
@@ -24,7 +25,8 @@ esac
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target timeparcel tp_bench >/dev/null
-bin="$PWD/build/release/src/timeparcel"
+bin="${TIMEPARCEL_BIN:-$PWD/build/release/src/timeparcel}"
+export TIMEPARCEL_BIN="$bin"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 printf 'wait 1\nscreenshot first\nquit\n' >"$work/run.txt"
