@@ -317,7 +317,11 @@ private:
         if (clip.handle == 0 || clip.handle > _slots.size()) return 0;
         Slot& slot = _slots[clip.handle - 1];
         if (_loading == SoundLoading::AtFirstPlay) {
-            if (_deviceState == DeviceState::Unopened) OpenDevice();
+            if (_deviceState == DeviceState::Unopened) {
+                std::string problem;
+                auto device = SdlMixer::Open(_assets.Root(), &problem);
+                InstallDevice(std::move(device), problem);
+            }
             if (slot.state == Slot::State::Queued && _device) DecodeNow(clip.handle);
         }
         if (_deviceState == DeviceState::Silent || slot.state == Slot::State::Failed) return 0;
@@ -346,9 +350,8 @@ private:
     }
 
     // With `_mutex` held. The problem line waits for the main thread's log.
-    void OpenDevice() {
-        std::string problem;
-        _device = SdlMixer::Open(_assets.Root(), &problem);
+    void InstallDevice(std::unique_ptr<SdlMixer> device, const std::string& problem) {
+        _device = std::move(device);
         _deviceState = _device ? DeviceState::Open : DeviceState::Silent;
         if (!problem.empty()) _lines.emplace_back(LogLevel::Info, problem);
         if (!_device) _voices.clear();
@@ -384,8 +387,12 @@ private:
 
     void LoadInBackground() {
         {
+            // Probing for a device can take a tenth of a second: the main thread's
+            // calls must not wait on the lock meanwhile.
+            std::string problem;
+            auto device = SdlMixer::Open(_assets.Root(), &problem);
             std::lock_guard lock(_mutex);
-            if (!_stopping) OpenDevice();
+            InstallDevice(std::move(device), problem);
         }
         for (;;) {
             std::unique_lock lock(_mutex);
