@@ -216,8 +216,8 @@ constexpr auto kLateOneShot = std::chrono::milliseconds(200);
 // the device is made under `_mutex`, from the main thread or the loader.
 class LazyMixer final : public AudioMixer {
 public:
-    LazyMixer(const std::filesystem::path& assetRoot, SoundLoading loading)
-        : _assets(assetRoot), _loading(loading) {
+    LazyMixer(const std::filesystem::path& assetRoot, SoundLoading loading, SoundDeviceOpener open)
+        : _assets(assetRoot), _loading(loading), _open(std::move(open)) {
         if (_loading == SoundLoading::Background) _loader = std::thread([this] { LoadInBackground(); });
     }
     ~LazyMixer() override {
@@ -319,7 +319,7 @@ private:
         if (_loading == SoundLoading::AtFirstPlay) {
             if (_deviceState == DeviceState::Unopened) {
                 std::string problem;
-                auto device = SdlMixer::Open(_assets.Root(), &problem);
+                auto device = _open(&problem);
                 InstallDevice(std::move(device), problem);
             }
             if (slot.state == Slot::State::Queued && _device) DecodeNow(clip.handle);
@@ -390,7 +390,7 @@ private:
             // Probing for a device can take a tenth of a second: the main thread's
             // calls must not wait on the lock meanwhile.
             std::string problem;
-            auto device = SdlMixer::Open(_assets.Root(), &problem);
+            auto device = _open(&problem);
             std::lock_guard lock(_mutex);
             InstallDevice(std::move(device), problem);
         }
@@ -429,6 +429,7 @@ private:
 
     Resources _assets;
     SoundLoading _loading;
+    SoundDeviceOpener _open;
     std::map<std::string, std::shared_ptr<AudioClip>> _clips;  // main thread only
     mutable std::mutex _mutex;
     std::condition_variable _wake;
@@ -447,7 +448,13 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioMixer> OpenSound(const std::filesystem::path& assetRoot, SoundLoading loading) {
-    return std::make_unique<LazyMixer>(assetRoot, loading);
+    return OpenSound(assetRoot, loading,
+                     [assetRoot](std::string* problem) { return SdlMixer::Open(assetRoot, problem); });
+}
+
+std::unique_ptr<AudioMixer> OpenSound(const std::filesystem::path& assetRoot, SoundLoading loading,
+                                      SoundDeviceOpener open) {
+    return std::make_unique<LazyMixer>(assetRoot, loading, std::move(open));
 }
 
 }  // namespace tp

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -98,5 +99,9 @@ inline constexpr SoundLoading kDefaultSoundLoading = SoundLoading::Background;
 // neither. Call after the video is set up.
 std::unique_ptr<AudioMixer> OpenSound(const std::filesystem::path& assetRoot,
                                       SoundLoading loading = kDefaultSoundLoading);
+// The same with the device opened by `open` (tests: a device slow to come).
+using SoundDeviceOpener = std::function<std::unique_ptr<SdlMixer>(std::string* problem)>;
+std::unique_ptr<AudioMixer> OpenSound(const std::filesystem::path& assetRoot, SoundLoading loading,
+                                      SoundDeviceOpener open);
 
 }  // namespace tp

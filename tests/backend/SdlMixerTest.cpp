@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "BackendTestSupport.hpp"
@@ -109,7 +110,7 @@ TEST_F(SdlMixerTest, AStoppedVoiceDoesNotControlTheSoundThatTookItsChannel) {
 
 // The game's mixer in both forms: readied on a helper thread, or at the first play.
 class LazySound : public ::testing::TestWithParam<SoundLoading> {
-protected:
+public:
     void TearDown() override { ::unsetenv("SDL_AUDIODRIVER"); }
     // Asks until `done` holds (the helper thread's results reach the main thread at its calls).
     template <class Done>
@@ -215,6 +216,39 @@ TEST_P(LazySound, ClosesCleanlyWhileStillLoading) {
         mixer->LoadClip("Sounds/Tune");
         mixer->Play(*beep, true, 1.0f, 1.0f);
     }
+}
+
+// A device that takes its time to open holds up no call of the game: clips and
+// voices are handed out meanwhile, a loop starts once it is there, and a
+// one-shot that would now come long after its moment is dropped.
+TEST(LazySoundBackground, NothingWaitsForASlowDevice) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto mixer = OpenSound(kTestData, SoundLoading::Background, [&entered, released](std::string* problem) {
+        entered.set_value();
+        released.wait();
+        return SdlMixer::Open(kTestData, problem);
+    });
+    entered.get_future().wait();  // the device is being opened from here on
+    std::shared_ptr<AudioClip> clip;
+    VoiceId loop = 0;
+    VoiceId shot = 0;
+    auto calls = std::async(std::launch::async, [&] {
+        clip = mixer->LoadClip("Sounds/Beep");
+        loop = mixer->Play(*clip, true, 1.0f, 1.0f);
+        shot = mixer->Play(*clip, false, 1.0f, 1.0f);
+        return mixer->IsPlaying(loop);
+    });
+    const bool answered = calls.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the one-shot's moment passes
+    release.set_value();
+    ASSERT_TRUE(answered) << "a call waited for the device";
+    EXPECT_TRUE(calls.get());
+    ASSERT_TRUE(LazySound::Eventually([&] { return mixer->IsPlaying(loop) && clip->lengthSeconds > 0.0f; }));
+    EXPECT_FALSE(mixer->IsPlaying(shot));
+    ::unsetenv("SDL_AUDIODRIVER");
 }
 
 INSTANTIATE_TEST_SUITE_P(Loading, LazySound,
