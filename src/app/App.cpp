@@ -43,6 +43,10 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
         script.emplace(std::get<Script>(std::move(loaded)));
     }
 
+    // Past a file-size limit a write fails instead of ending the process: the save then
+    // reports it and the game plays on.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     tp::BackendOptions backendOptions;
     backendOptions.headless = options.headless;
     if (options.size) backendOptions.size = *options.size;
