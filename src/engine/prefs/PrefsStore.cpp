@@ -137,7 +137,8 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const fs::path& file) {
             // played from when it can at least be read.
             store->_trouble = SaveTrouble::CannotWrite;
             std::string readError;
-            const bool read = fs::exists(file) && store->LoadReadOnly(&readError);
+            std::error_code ec;
+            const bool read = fs::exists(file, ec) && store->LoadReadOnly(&readError);
             Log::Error("Save file " + file.string() + " cannot be opened for writing (" + error +
                        "); it is left untouched, " + (read ? "playing from it" : "starting fresh") +
                        ", and progress of this session will not be saved.");
@@ -194,7 +195,9 @@ bool PrefsStore::LoadReadOnly(std::string* error) {
         return ok;
     };
     std::string path;
-    for (const char c : fs::absolute(_file).string()) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(_file, ec);
+    for (const char c : (ec ? _file : absolute).string()) {
         // The few characters a URI path cannot hold as they are.
         if (c == '%' || c == '?' || c == '#') {
             static const char* hex = "0123456789ABCDEF";
