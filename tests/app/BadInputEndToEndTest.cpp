@@ -13,13 +13,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <cstring>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -81,7 +81,8 @@ void RawExec(const fs::path& file, const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
     char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+        << (message ? message : "");
     sqlite3_free(message);
     sqlite3_close(db);
 }
@@ -105,10 +106,10 @@ protected:
         fs::create_directories(dir / "shots");
         ::chmod((dir / "shots").c_str(), 0777);
         // Through a pipe, so that a limit on file sizes holds for the game alone.
-        const std::string command = "( " + prefix + "'" + TP_GAME_BIN + "' --headless --lang en --seed 7 --data-dir '" +
-                                    data.string() + "' --script '" + file.string() + "' " + options +
-                                    " --screenshot-dir '" + (dir / "shots").string() + "' 2>&1; echo \"exit=$?\" ) | cat >'" +
-                                    (dir / "out").string() + "'";
+        const std::string command =
+            "( " + prefix + "'" + TP_GAME_BIN + "' --headless --lang en --seed 7 --data-dir '" +
+            data.string() + "' --script '" + file.string() + "' " + options + " --screenshot-dir '" +
+            (dir / "shots").string() + "' 2>&1; echo \"exit=$?\" ) | cat >'" + (dir / "out").string() + "'";
         std::system(command.c_str());
         log = Bytes(dir / "out");
         const size_t at = log.rfind("exit=");
@@ -138,8 +139,9 @@ protected:
     };
     Numbers Read() const {
         auto store = Store();
-        return {store->GetInt("PrefKey_6", -1), store->GetInt("PrefKey_3", -1), store->GetInt("PrefKey_4", -1),
-                store->GetInt("ItemKey_I_Water", -1), store->GetInt("RankingPoint", -1)};
+        return {store->GetInt("PrefKey_6", -1), store->GetInt("PrefKey_3", -1),
+                store->GetInt("PrefKey_4", -1), store->GetInt("ItemKey_I_Water", -1),
+                store->GetInt("RankingPoint", -1)};
     }
 
     // How the game is run as a user that cannot write where root can; empty when
@@ -265,12 +267,14 @@ TEST_F(BadInput, AStoredValueOutOfItsRangeStartsAfreshWithOneLineAndIsRepaired) 
         {"negative HP", "PrefKey_3", "-5", "Stored number 'PrefKey_3'", intIs("PrefKey_3", 1490, 1500)},
         {"HP beyond 32 bits", "PrefKey_3", "99999999999", "Stored number 'PrefKey_3'",
          intIs("PrefKey_3", 1490, 1500)},
-        {"HP as a real number", "PrefKey_3", "12.5", "Stored number 'PrefKey_3'", intIs("PrefKey_3", 1490, 1500)},
+        {"HP as a real number", "PrefKey_3", "12.5", "Stored number 'PrefKey_3'",
+         intIs("PrefKey_3", 1490, 1500)},
         {"negative money", "PrefKey_6", "-100", "Stored number 'PrefKey_6'", intIs("PrefKey_6", 500, 500)},
         {"text for money", "PrefKey_6", "'lots'", "Stored number 'PrefKey_6'", intIs("PrefKey_6", 500, 500)},
         {"a negative count", "ItemKey_I_Water", "-3", "Stored number 'ItemKey_I_Water'",
          intIs("ItemKey_I_Water", 1, 1)},
-        {"a huge count", "ItemKey_I_Knife", "2147483647", "", intIs("ItemKey_I_Knife", 2147483647, 2147483647)},
+        {"a huge count", "ItemKey_I_Knife", "2147483647", "",
+         intIs("ItemKey_I_Knife", 2147483647, 2147483647)},
         {"a huge ranking", "RankingPoint", "2147483647", "", intIs("RankingPoint", 2147483647, 2147483647)},
         {"a colour that is none", "Sison_Color", "99", "Stored suit colour 99", intIs("Sison_Color", 0, 0)},
         {"a language not offered", "Language", "7", "Stored language 7", intIs("Language", 10, 10)},
@@ -306,8 +310,9 @@ TEST_F(BadInput, TheClockSetBackChargesNothingAndTenYearsAheadCollapsesHimWithou
     const Case cases[] = {
         {"set back a year", "read-talks\nwait-for @ButtonMenuOpen\nclock -31536000\nwait 12\nquit\n",
          "Stored date 'PrefKey_7' cannot be real", 1990, 2000},
-        {"forward ten years", "read-talks\nwait-for @ButtonMenuOpen\nclock +315360000\nwait-for @ButtonGameOver\nquit\n",
-         "", 0, 0},
+        {"forward ten years",
+         "read-talks\nwait-for @ButtonMenuOpen\nclock +315360000\nwait-for @ButtonGameOver\nquit\n", "", 0,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,11 +347,13 @@ TEST_F(BadInput, AMissingOrDamagedShippedFileIsLoggedAndTheGamePlaysOn) {
     const Case cases[] = {
         {"a picture missing", [](const fs::path& a) { fs::remove(a / "Images/Items/Water.svg"); },
          "Picture \"Images/Items/Water\" not found"},
-        {"a picture damaged", [&](const fs::path& a) { tp::WriteWholeFileAtomically(a / "Images/Sison/Body_Blue.svg", garbage); },
+        {"a picture damaged",
+         [&](const fs::path& a) { tp::WriteWholeFileAtomically(a / "Images/Sison/Body_Blue.svg", garbage); },
          "Body_Blue.svg is not an SVG document"},
         {"a sound missing", [](const fs::path& a) { fs::remove(a / "Sounds/Text.wav"); },
          "Sound \"Sounds/Text\" not found"},
-        {"a sound damaged", [&](const fs::path& a) { tp::WriteWholeFileAtomically(a / "Sounds/Button.wav", garbage); },
+        {"a sound damaged",
+         [&](const fs::path& a) { tp::WriteWholeFileAtomically(a / "Sounds/Button.wav", garbage); },
          "Button.wav cannot be read"},
         {"the font damaged", [&](const fs::path& a) { tp::WriteWholeFileAtomically(a / "bad.ttf", garbage); },
          "bad.ttf cannot be opened", kOpeningSkipped, "bad.ttf"},
@@ -368,10 +375,13 @@ TEST_F(BadInput, AMissingOrDamagedShippedFileIsLoggedAndTheGamePlaysOn) {
          },
          "Talk for the send of I_Water is missing",
          "tap @TapToStart\ntap @ButtonSkip\ntap @I_Water\ntap @ButtonSend\nwait-for @ButtonMenuOpen\nquit\n"},
-        {"the string table missing", [](const fs::path& a) { fs::remove(a / "Localize/English/English.json"); },
+        {"the string table missing",
+         [](const fs::path& a) { fs::remove(a / "Localize/English/English.json"); },
          "String table cannot be read"},
         {"the string table damaged",
-         [&](const fs::path& a) { tp::WriteWholeFileAtomically(a / "Localize/English/English.json", garbage); },
+         [&](const fs::path& a) {
+             tp::WriteWholeFileAtomically(a / "Localize/English/English.json", garbage);
+         },
          "String table cannot be read"},
     };
     for (const Case& c : cases) {
@@ -424,7 +434,8 @@ TEST_F(BadInput, ADiskThatRefusesWritesKeepsThePreviousSaveAndTheNextRunSaves) {
     PrepareReturningPlayer();
     const Numbers before = Read();
     const std::string saved = Bytes(SaveFile());
-    ASSERT_EQ(Play(std::string("wait-for @TextNotSaved\n") + kVisitAndSendWater, "", "prlimit --fsize=4096 "), 0)
+    ASSERT_EQ(Play(std::string("wait-for @TextNotSaved\n") + kVisitAndSendWater, "", "prlimit --fsize=4096 "),
+              0)
         << log;
     EXPECT_EQ(SaveRefusals(log), 1) << log;
     EXPECT_EQ(Bytes(SaveFile()), saved);
@@ -494,7 +505,8 @@ TEST_F(BadInput, ASecondCopyOnTheSameFolderPlaysWithoutSavingAndTheFirstIsUnaffe
     ::waitpid(first, &status, 0);
 
     ASSERT_EQ(second, 0) << secondLog;
-    EXPECT_EQ(CountLines(secondLog, "is in use by another running copy of the game; playing from its save"), 1)
+    EXPECT_EQ(CountLines(secondLog, "is in use by another running copy of the game; playing from its save"),
+              1)
         << secondLog;
     EXPECT_EQ(CountLines(secondLog, "another copy of the game holds the save"), 1) << secondLog;
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Bytes(dir / "first.log");
@@ -507,7 +519,8 @@ TEST_F(BadInput, ASecondCopyOnTheSameFolderPlaysWithoutSavingAndTheFirstIsUnaffe
     if (killed == 0) {
         std::freopen("/dev/null", "w", stdout);
         std::freopen("/dev/null", "w", stderr);
-        execl(TP_GAME_BIN, TP_GAME_BIN, "--headless", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+        execl(TP_GAME_BIN, TP_GAME_BIN, "--headless", "--data-dir", data.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -547,7 +560,8 @@ TEST_F(BadInput, SigtermOrSigintMidSendSavesWhatIsSettledAndExitsZero) {
                 std::freopen((dir / "game.log").c_str(), "a", stderr);
                 const std::string shots = (dir / "shots").string();
                 execl(TP_GAME_BIN, TP_GAME_BIN, "--headless", "--lang", "en", "--data-dir", data.c_str(),
-                      "--script", script.c_str(), "--screenshot-dir", shots.c_str(), static_cast<char*>(nullptr));
+                      "--script", script.c_str(), "--screenshot-dir", shots.c_str(),
+                      static_cast<char*>(nullptr));
                 _exit(127);
             }
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
