@@ -119,8 +119,15 @@ protected:
     fs::path SaveFile() const { return data / "prefs.sqlite3"; }
     std::unique_ptr<tp::PrefsStore> Store() const { return tp::PrefsStore::OpenFile(SaveFile()); }
 
-    // A player past the opening with money to spend, his times set to now.
+    // A player past the opening with money to spend, his times set to now. Made once
+    // per test and copied for the rows after the first.
     void PrepareReturningPlayer() {
+        const fs::path made = dir / "returning";
+        if (fs::exists(made)) {
+            fs::remove_all(data);
+            fs::copy(made, data, fs::copy_options::recursive);
+            return;
+        }
         ASSERT_EQ(Play("wait 0.5\nquit\n"), 0) << log;
         auto store = Store();
         store->SetInt("PrefKey_1", 1);
@@ -131,6 +138,8 @@ protected:
         store->SetInt("ItemKey_I_Water", 1);
         store->SetInt("RankingPoint", 1);
         ASSERT_TRUE(store->Save());
+        store.reset();
+        fs::copy(data, made, fs::copy_options::recursive);
     }
 
     struct Numbers {
