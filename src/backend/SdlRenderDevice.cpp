@@ -691,7 +691,8 @@ PixelImage SdlRenderDevice::ReadPixels() {
 }
 
 bool SdlRenderDevice::SaveScreenshot(const std::string& pngPath) {
-    PixelImage image = Capture();
+    // A frame kept between presents is saved as shown, partial redraws and all.
+    PixelImage image = _hasFrame && (_retainsFrame || _target != nullptr) ? ReadPixels() : Capture();
     if (image.width == 0) return false;
     sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
                                                             image.width * 4, SDL_PIXELFORMAT_RGBA32));
