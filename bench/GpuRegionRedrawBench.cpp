@@ -99,7 +99,8 @@ void BM_GpuPathFrameInAWindow(benchmark::State& state) {
     }
     {
         tp::sdl::Window window(SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
-        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        SDL_Renderer* renderer =
+            window ? SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED) : nullptr;
         if (renderer == nullptr) {
             state.SkipWithError("no accelerated renderer");
         } else {

@@ -109,7 +109,7 @@ menu = read("menu")
 presents = [r[0] for r in menu if r[2] == "present"]
 runs, run = [], [presents[0]]
 for t in presents[1:]:
-    if t - run[-1] < 0.025:
+    if t - run[-1] < 0.04:  # a frame late under load is still part of the run
         run.append(t)
     else:
         runs.append(run)
@@ -121,5 +121,5 @@ if len(longest) < 3:
 else:
     fps = (len(longest) - 1) / (longest[-1] - longest[0])
     print(f"transition {fps:5.1f} fps over {len(longest)} frames in a row "
-          f"(the longest run of frames under 25 ms apart, main screen: the menu opening)")
+          f"(the longest run of frames under 40 ms apart, main screen: the menu opening)")
 PY

@@ -28,7 +28,19 @@ double FramePacer::NextFrameAt(double now, bool presented, double presentSeconds
         // A present that waits far less than a refresh, many times running, no longer waits
         // (a hidden window, a driver that dropped vsync): keep the pace by sleeping instead.
         _quickPresents = presentSeconds < 0.25 * _interval ? _quickPresents + 1 : 0;
-        if (_quickPresents >= kQuickPresentsToDistrust) {
+        // Presents that are slow but do not wait (GL on the CPU) pass the probes: they
+        // show as frames back to back coming faster than the display's rate.
+        if (_lastShown) {
+            _rateSeconds += now - *_lastShown;
+            ++_rateGaps;
+        }
+        _lastShown = now;
+        const bool tooFast = _rateGaps >= kRateFrames && _rateSeconds < 0.97 * _rateGaps * _interval;
+        if (_rateGaps >= kRateFrames) {
+            _rateGaps = 0;
+            _rateSeconds = 0.0;
+        }
+        if (_quickPresents >= kQuickPresentsToDistrust || tooFast) {
             _waits = false;
             tp::Log::Info("Presents stopped waiting for the display's refresh: the loop keeps its own pace.");
         } else {
@@ -36,6 +48,9 @@ double FramePacer::NextFrameAt(double now, bool presented, double presentSeconds
             return now;
         }
     }
+    _lastShown.reset();
+    _rateGaps = 0;
+    _rateSeconds = 0.0;
     // An exact schedule, so that oversleeping a little does not slow the rate; a
     // loop more than a frame behind starts a new schedule rather than rushing.
     _deadline = _deadline ? *_deadline + _interval : now + _interval;

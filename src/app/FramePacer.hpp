@@ -15,6 +15,8 @@ public:
     static constexpr int kFramesBeforeProbing = 10;
     // Quick presents in a row after which a waiting present is no longer trusted.
     static constexpr int kQuickPresentsToDistrust = 10;
+    // Frames shown back to back over which a waiting present must hold the rate.
+    static constexpr int kRateFrames = 30;
 
     // `refreshHz` 0 or less when the display does not say: 60. `claimsVsync`:
     // what the renderer says; without it presents are never trusted to wait.
@@ -39,5 +41,8 @@ private:
     int _shown = 0;
     bool _waits = false;
     int _quickPresents = 0;
+    std::optional<double> _lastShown;  // when the last frame shown back to back ended
+    int _rateGaps = 0;
+    double _rateSeconds = 0.0;
     std::optional<double> _deadline;
 };

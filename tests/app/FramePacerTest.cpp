@@ -104,4 +104,20 @@ TEST(FramePacer, TrustsAWaitingPresentUntilItStopsWaiting) {
     EXPECT_NEAR(RunFrames(pacer, 600, 0.002, 0.0005, 0.0002, now), 600 * kHz60, kHz60);
 }
 
+// Presents slow enough to pass the probes that still let frames come faster
+// than the display's rate are not trusted for long.
+TEST(FramePacer, DistrustsPresentsThatRunFasterThanTheDisplay) {
+    FramePacer pacer(60.0, true);
+    for (int i = 0; i <= FramePacer::kFramesBeforeProbing; ++i) pacer.WantsProbe();
+    for (int i = 0; i < FramePacer::kProbes; ++i) pacer.NoteProbe(0.014);
+    ASSERT_TRUE(pacer.PresentWaits());
+    double now = 0.0;
+    for (int i = 0; i <= FramePacer::kRateFrames && pacer.PresentWaits(); ++i) {
+        now += 0.0158;  // 63 frames a second
+        pacer.NextFrameAt(now, true, 0.013);
+    }
+    EXPECT_FALSE(pacer.PresentWaits());
+    EXPECT_NEAR(RunFrames(pacer, 600, 0.002, 0.013, 0.0002, now), 600 * kHz60, kHz60);
+}
+
 }  // namespace
