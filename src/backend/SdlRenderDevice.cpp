@@ -157,6 +157,36 @@ private:
     std::vector<SDL_Rect> _rects;
 };
 
+// Whether two commands put the same pixels on screen: a picture or a text moved
+// by less than rounds to another pixel draws exactly as before (a cursor that
+// bobs slowly changes its place in the list far more often than on screen).
+bool SameLook(const DrawCommand& a, const DrawCommand& b) {
+    if (a == b) return true;
+    // Turned and mirrored copies are placed to the fraction of a pixel.
+    if (a.kind != b.kind || a.rotationDegrees != 0.0f || b.rotationDegrees != 0.0f || a.flipX || a.flipY)
+        return false;
+    if (a.dest.width != b.dest.width || a.dest.height != b.dest.height) return false;
+    DrawCommand moved = b;
+    moved.dest = a.dest;
+    if (!(moved == a)) return false;
+    switch (a.kind) {
+        case DrawCommand::Kind::Image:
+            if (a.fill != FillMethod::None && a.fillAmount < 1.0f)
+                return false;  // a cut box rounds its own way
+            [[fallthrough]];
+        case DrawCommand::Kind::Rect: {
+            const SDL_Rect ra = Snap(a.dest);
+            const SDL_Rect rb = Snap(b.dest);
+            return ra.x == rb.x && ra.y == rb.y && ra.w == rb.w && ra.h == rb.h;
+        }
+        case DrawCommand::Kind::TextLine:
+            return std::lround(a.dest.x) == std::lround(b.dest.x) &&
+                   std::lround(a.dest.y) == std::lround(b.dest.y);
+        default:
+            return false;
+    }
+}
+
 bool IsClip(const DrawCommand& c) {
     return c.kind == DrawCommand::Kind::ClipPush || c.kind == DrawCommand::Kind::ClipPop;
 }
@@ -173,7 +203,7 @@ std::optional<std::vector<SDL_Rect>> ChangedRegions(const DrawList& before, cons
     const std::vector<DrawCommand>& b = after.commands;
     Regions regions;
     auto pair = [&](const DrawCommand& x, const DrawCommand& y) {
-        if (x == y) return true;
+        if (SameLook(x, y)) return true;
         if (x.kind != y.kind || IsClip(x)) return false;
         regions.Add(Footprint(x, metrics));
         regions.Add(Footprint(y, metrics));

@@ -63,6 +63,9 @@ TEST_P(PartialRedraw, LeavesTheSamePixelsAsAWholeRedraw) {
          }},
         {"a text", [](DrawList& l) { l.commands[2].text = "HP 649"; }},
         {"a picture moved", [](DrawList& l) { l.commands[3].dest.x += 7; }},
+        {"a picture moved less than a pixel", [](DrawList& l) { l.commands[3].dest.x += 0.3f; }},
+        {"a picture moved onto the next pixel", [](DrawList& l) { l.commands[3].dest.y += 0.6f; }},
+        {"a text moved less than a pixel", [](DrawList& l) { l.commands[2].dest.y -= 0.4f; }},
         {"a radial fill", [](DrawList& l) { l.commands[4].fillAmount = 0.75f; }},
         {"a rotation", [](DrawList& l) { l.commands[5].rotationDegrees = 35.0f; }},
         {"a command added",
@@ -124,6 +127,14 @@ TEST_P(PartialRedraw, SmallChangesRedrawOnlyTheirOwnPixels) {
          },
          14 * 10},
         {"a mark hidden", [](DrawList& l) { l.commands.pop_back(); }, 12 * 12},
+        {"motes moved less than rounds to another pixel",
+         [](DrawList& l) {
+             l.commands[1].dest.x += 0.2f;
+             l.commands[3].dest.y -= 0.3f;
+         },
+         0},
+        {"a mote moved half a pixel onto the next", [](DrawList& l) { l.commands[2].dest.x += 0.5f; },
+         12 * 12},
     };
     SdlRenderDevice& device = Device();
     for (const Change& change : changes) {
