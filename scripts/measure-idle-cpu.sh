@@ -80,7 +80,7 @@ renderer, work = sys.argv[1], sys.argv[2]
 def read(name):
     rows = []
     for line in open(f"{work}/{name}.trace"):
-        wall, cpu, event = line.split(" ", 2)
+        wall, cpu, _frame, event = line.split(" ", 3)
         rows.append((float(wall), float(cpu), event.strip()))
     return rows
 

@@ -53,8 +53,9 @@ private:
     std::filesystem::path _folder;
 };
 
-// Lines of "WALL CPU EVENT": seconds since the loop began, and the process's CPU
-// seconds (all threads), so a script can cut a run into phases after the fact.
+// Lines of "WALL CPU FRAME EVENT": seconds since the loop began, the process's CPU
+// seconds (all threads) and the frame's number, so a script can cut a run into
+// phases after the fact.
 class FrameLoop::Trace {
 public:
     explicit Trace(const std::filesystem::path& file)
@@ -67,19 +68,19 @@ public:
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
-    void Line(const char* event) {
+    void Line(int frame, const char* event) {
         if (_file == nullptr) return;
         const double wall = std::chrono::duration<double>(Clock::now() - _start).count();
         const double cpu = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-        std::fprintf(_file, "%.6f %.6f %s\n", wall, cpu, event);
+        std::fprintf(_file, "%.6f %.6f %d %s\n", wall, cpu, frame, event);
         std::fflush(_file);  // a script reads it while the game runs
     }
     // The talk's state as it changes: "typing" while a page types, "complete" when it waits.
-    void Talk(const TalkSnapshot& talk) {
+    void Talk(int frame, const TalkSnapshot& talk) {
         const char* state = !talk.talking ? "talk none" : talk.pageComplete ? "talk complete" : "talk typing";
         if (state == _talk) return;
         _talk = state;
-        Line(state);
+        Line(frame, state);
     }
 
 private:
@@ -129,15 +130,15 @@ bool FrameLoop::Step() {
         if (_presented && device.PresentCount() == 1 && _settings.onFirstPresent) _settings.onFirstPresent();
     }
     if (_trace) {
-        if (_presented) _trace->Line("present");
-        _trace->Talk(_session.TalkState());
+        if (_presented) _trace->Line(_result.frames, "present");
+        _trace->Talk(_result.frames, _session.TalkState());
     }
     if (_script != nullptr) _script->AfterFrame(dt);
     return true;
 }
 
 FrameLoopResult FrameLoop::Finish() {
-    if (_trace) _trace->Line("end");
+    if (_trace) _trace->Line(_result.frames, "end");
     _session.SaveNow();
     if (_script != nullptr) {
         _result.failedScreenshots = _script->FailedScreenshots();
