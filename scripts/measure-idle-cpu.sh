@@ -4,7 +4,9 @@
 #   - the talk preview of I_AirCleaner_0: the CPU share of one core and the
 #     presents per second while its first page types, then while the page is
 #     complete and only the idle motion runs; the peak memory (max RSS);
-#   - the main screen of a returning player: the frames per second while the
+#   - the main screen of a returning player: CPU and presents per second while
+#     it stands still but for the idle motion (the 4 s before the menu is
+#     opened, 10 s after his visit talk), and the frames per second while the
 #     menu opens (a transition, which should run at the display's rate).
 # The game's --frame-trace gives the phases, the presents and its CPU seconds.
 # Goals: typing at most 5 % (software) / 10 % (opengl), complete at most 2 % / 5 %;
@@ -55,7 +57,7 @@ for key, value in {"PrefKey_1": 1, "PrefKey_3": 5000, "PrefKey_5": 1000, "PrefKe
     db.execute("insert or replace into prefs values (?, ?)", (key, value))
 db.commit()
 PY
-printf 'read-talks\nwait-for @ButtonMenuOpen\nwait 1.5\ntap @ButtonMenuOpen\nwait 1.5\nquit\n' >"$work/menu.txt"
+printf 'read-talks\nwait-for @ButtonMenuOpen\nwait 10\ntap @ButtonMenuOpen\nwait 1.5\nquit\n' >"$work/menu.txt"
 
 cat >"$work/inner.sh" <<INNER
 set -euo pipefail
@@ -106,6 +108,10 @@ peak = int(open(f"{work}/peak").read().split()[0])
 print(f"peak memory {peak / 1024:.1f} MiB (VmHWM of the preview)")
 
 menu = read("menu")
+end = menu[-1][0]
+window = [r for r in menu if end - 6.0 <= r[0] <= end - 2.0]
+if len(window) >= 2:
+    phase(menu, window[0], window[-1], "main idle")
 presents = [r[0] for r in menu if r[2] == "present"]
 runs, run = [], [presents[0]]
 for t in presents[1:]:

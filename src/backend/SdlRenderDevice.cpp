@@ -413,7 +413,13 @@ void SdlRenderDevice::Present(const DrawList& list) {
     const int rasters = _sprites->RasterCount();
     BeginCompose();
     if (regions) {
+        // A region draws only the commands that reach into it: a GPU renderer pays
+        // for every draw call, clipped away or not.
+        _footprints.resize(list.commands.size());
+        for (std::size_t i = 0; i < list.commands.size(); ++i)
+            _footprints[i] = IsClip(list.commands[i]) ? SDL_Rect{} : Footprint(list.commands[i], *_fonts);
         for (const SDL_Rect& region : *regions) DrawRegion(list, region);
+        _footprints.clear();
     } else {
         Draw(list);
     }
@@ -444,7 +450,8 @@ void SdlRenderDevice::DrawRegion(const DrawList& list, const SDL_Rect& changed) 
             grown = false;
             for (std::size_t i = 0; i < list.commands.size(); ++i) {
                 if (!_scaledCopies[i]) continue;
-                const SDL_Rect footprint = Footprint(list.commands[i], *_fonts);
+                const SDL_Rect footprint =
+                    i < _footprints.size() ? _footprints[i] : Footprint(list.commands[i], *_fonts);
                 SDL_Rect inside;
                 if (!SDL_IntersectRect(&footprint, &region, &inside)) continue;
                 if (inside.w == footprint.w && inside.h == footprint.h) continue;
@@ -466,7 +473,8 @@ void SdlRenderDevice::DrawRegion(const DrawList& list, const SDL_Rect& changed) 
 void SdlRenderDevice::NoteScaledCopy(const DrawCommand& command) {
     if (_commandIndex < _scaledCopies.size()) _scaledCopies[_commandIndex] = true;
     if (_region == nullptr) return;
-    const SDL_Rect footprint = Footprint(command, *_fonts);
+    const SDL_Rect footprint =
+        _commandIndex < _footprints.size() ? _footprints[_commandIndex] : Footprint(command, *_fonts);
     SDL_Rect inside;
     if (!SDL_IntersectRect(&footprint, _region, &inside)) return;
     if (inside.w == footprint.w && inside.h == footprint.h) return;
@@ -499,7 +507,10 @@ void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
     } else {
         SDL_RenderClear(_renderer);
     }
-    _scaledCopies.assign(list.commands.size(), false);
+    // A region keeps what the commands it does not reach were drawn as last.
+    const bool culls = region != nullptr && _footprints.size() == list.commands.size();
+    if (!culls || _scaledCopies.size() != list.commands.size())
+        _scaledCopies.assign(list.commands.size(), false);
     for (_commandIndex = 0; _commandIndex < list.commands.size(); ++_commandIndex) {
         const DrawCommand& command = list.commands[_commandIndex];
         switch (command.kind) {
@@ -514,6 +525,8 @@ void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
         }
         if (!_clips.empty() && _clips.back().empty) continue;
         if (command.color.a <= 0.0f) continue;
+        if (culls && !SDL_HasIntersection(&_footprints[_commandIndex], region)) continue;
+        if (culls) _scaledCopies[_commandIndex] = false;  // noted again below when it still is
         switch (command.kind) {
             case DrawCommand::Kind::Image:
                 DrawImage(command);

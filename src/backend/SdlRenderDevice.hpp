@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <SDL_rect.h>
+
 #include "engine/math/Color.hpp"
 #include "engine/render/RenderDevice.hpp"
 
@@ -156,8 +158,9 @@ private:
     };
     Box _cutCopies;  // the hull of the scaled copies that region cut
     std::int64_t _redrawnPixels = 0;
-    std::vector<bool> _scaledCopies;  // by command of the last list drawn: drawn as a scaled or turned copy
-    std::size_t _commandIndex = 0;    // the command being drawn
+    std::vector<bool> _scaledCopies;    // by command of the last list drawn: drawn as a scaled or turned copy
+    std::vector<SDL_Rect> _footprints;  // by command of the list being drawn in regions
+    std::size_t _commandIndex = 0;      // the command being drawn
 };
 
 }  // namespace tp
