@@ -405,7 +405,9 @@ void SdlRenderDevice::Present(const DrawList& list) {
         keepsFrame && _hasFrame ? ChangedRegions(_last, list, *_fonts) : std::nullopt;
     _redrawnPixels = 0;
     _lastPresented = false;
-    if (regions && regions->empty() && _hasFrame) {
+    const bool same =
+        !keepsFrame && _hasFrame && list.clearColor == _last.clearColor && list.commands == _last.commands;
+    if ((regions && regions->empty()) || same) {
         // Nothing changed: the window keeps showing the last frame.
         _last = list;
         return;
