@@ -43,6 +43,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                                "I_Water_0",
                                                "--ads",
                                                "demo",
+                                               "--assets",
+                                               "A",
                                                "--frame-trace",
                                                "T"}));
     EXPECT_TRUE(o.headless);
@@ -55,6 +57,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.size, (tp::Vec2{360, 640}));
     EXPECT_EQ(o.previewTalk, "I_Water_0");
     EXPECT_TRUE(o.demoAds);
+    EXPECT_EQ(o.assets, std::filesystem::path("A"));
     EXPECT_EQ(o.frameTrace, std::filesystem::path("T"));
     EXPECT_FALSE(std::get<AppOptions>(Parse({"--ads", "demo", "--ads", "none"})).demoAds);
     EXPECT_EQ(std::get<AppOptions>(Parse({"--lang", "en"})).language, Lang::English);
@@ -69,6 +72,7 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
     const Case cases[] = {
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--assets"}, "--assets needs a value"},
         {{"--lang", "fr"}, "--lang takes ja or en"},
         {{"--fixed-dt", "0"}, "--fixed-dt takes seconds"},
         {{"--fixed-dt", "-1"}, "--fixed-dt takes seconds"},
