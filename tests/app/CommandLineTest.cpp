@@ -44,7 +44,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                                "--ads",
                                                "demo",
                                                "--assets",
-                                               "A"}));
+                                               "A",
+                                               "--frame-trace",
+                                               "T"}));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, std::filesystem::path("D"));
     EXPECT_EQ(o.language, Lang::Japanese);
@@ -56,6 +58,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.previewTalk, "I_Water_0");
     EXPECT_TRUE(o.demoAds);
     EXPECT_EQ(o.assets, std::filesystem::path("A"));
+    EXPECT_EQ(o.frameTrace, std::filesystem::path("T"));
     EXPECT_FALSE(std::get<AppOptions>(Parse({"--ads", "demo", "--ads", "none"})).demoAds);
     EXPECT_EQ(std::get<AppOptions>(Parse({"--lang", "en"})).language, Lang::English);
     EXPECT_TRUE(std::get<AppOptions>(Parse({"--help"})).help);
@@ -81,6 +84,7 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
         {{"--script"}, "--script needs a value"},
         {{"--ads", "real"}, "--ads takes none or demo"},
         {{"--ads"}, "--ads needs a value"},
+        {{"--frame-trace"}, "--frame-trace needs a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fragment);
