@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "app/ResidentMemory.hpp"
 #include "backend/Backend.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
@@ -37,6 +38,7 @@ public:
         return _session.FindTapTarget(name);
     }
     TalkSnapshot TalkState() const override { return _session.TalkState(); }
+    std::optional<long> ResidentKilobytes() const override { return ReadResidentKilobytes(); }
 
 private:
     tp::SdlRenderDevice& _device;

@@ -122,6 +122,13 @@ void ScriptRunner::BeforeFrame(tp::InputSnapshot& input, ScriptHost& host) {
             Advance();
             continue;
         }
+        if (c.kind == Kind::Memory) {
+            const std::optional<long> kb = host.ResidentKilobytes();
+            tp::Log::Info(Concat("Memory ", c.name, ": resident ",
+                                 kb ? std::to_string(*kb) + " kB" : std::string("unknown on this system")));
+            Advance();
+            continue;
+        }
         if (c.kind == Kind::Quit) {
             _quit = true;
             return;

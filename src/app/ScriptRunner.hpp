@@ -23,9 +23,11 @@ public:
     // The game's answers (GameSession::FindTapTarget and TalkState).
     virtual std::optional<tp::Vec2> FindTapTarget(const std::string& name) const = 0;
     virtual TalkSnapshot TalkState() const = 0;
+    // The process's resident memory in kB; none where the system does not tell it.
+    virtual std::optional<long> ResidentKilobytes() const = 0;
 };
 
-// Plays a script into the frame loop. Commands that take no game time (clock,
+// Plays a script into the frame loop. Commands that take no game time (clock, memory,
 // screenshot, quit) run between frames; the others shape the input of the
 // frames they span: a press or a release is one frame, a tap is a press frame
 // then a release frame, a wait is as many frames as its game time needs.
