@@ -38,7 +38,7 @@ public:
         return _session.FindTapTarget(name);
     }
     TalkSnapshot TalkState() const override { return _session.TalkState(); }
-    std::optional<long> ResidentKilobytes() const override { return ReadResidentKilobytes(); }
+    MemoryUse Memory() const override { return {ReadResidentKilobytes(), ReadHeapInUseKilobytes()}; }
 
 private:
     tp::SdlRenderDevice& _device;

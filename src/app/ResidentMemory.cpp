@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/resources/Resources.hpp"
 
 std::optional<long> ParseResidentKilobytes(std::string_view status) {
@@ -9,7 +13,8 @@ std::optional<long> ParseResidentKilobytes(std::string_view status) {
     std::size_t at = 0;
     while (at < status.size()) {
         const std::size_t end = status.find('\n', at);
-        std::string_view line = status.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        std::string_view line =
+            status.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
         at = end == std::string_view::npos ? status.size() : end + 1;
         if (line.substr(0, kKey.size()) != kKey) continue;
         line.remove_prefix(kKey.size());
@@ -27,4 +32,13 @@ std::optional<long> ReadResidentKilobytes() {
     const auto text = tp::ReadWholeFile("/proc/self/status");
     if (!text) return std::nullopt;
     return ParseResidentKilobytes(*text);
+}
+
+std::optional<long> ReadHeapInUseKilobytes() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+#else
+    return std::nullopt;
+#endif
 }

@@ -7,3 +7,6 @@
 std::optional<long> ParseResidentKilobytes(std::string_view status);
 // This process's resident memory in kB; none where the system does not tell it.
 std::optional<long> ReadResidentKilobytes();
+// The bytes malloc has handed out and not had back, in kB: what the program holds,
+// without the allocator's own free lists. None where the C library does not tell it.
+std::optional<long> ReadHeapInUseKilobytes();

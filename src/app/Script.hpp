@@ -19,7 +19,7 @@
 //   key NAME        space or enter (a tap at the pointer), escape
 //   clock +S | -S   move the local clock
 //   screenshot NAME NAME.png in the screenshot folder
-//   memory LABEL    log the resident memory of the process, with LABEL
+//   memory LABEL    log the process's resident memory and heap in use, with LABEL
 //   quit            end the run
 struct ScriptCommand {
     enum class Kind {

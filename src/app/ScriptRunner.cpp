@@ -123,9 +123,12 @@ void ScriptRunner::BeforeFrame(tp::InputSnapshot& input, ScriptHost& host) {
             continue;
         }
         if (c.kind == Kind::Memory) {
-            const std::optional<long> kb = host.ResidentKilobytes();
-            tp::Log::Info(Concat("Memory ", c.name, ": resident ",
-                                 kb ? std::to_string(*kb) + " kB" : std::string("unknown on this system")));
+            const MemoryUse use = host.Memory();
+            auto kb = [](const std::optional<long>& n) {
+                return n ? std::to_string(*n) + " kB" : std::string("unknown on this system");
+            };
+            tp::Log::Info(Concat("Memory ", c.name, ": resident ", kb(use.residentKb), ", heap in use ",
+                                 kb(use.heapKb)));
             Advance();
             continue;
         }

@@ -9,6 +9,11 @@
 #include "engine/math/Vector.hpp"
 #include "scene/GameSession.hpp"
 
+struct MemoryUse {
+    std::optional<long> residentKb;
+    std::optional<long> heapKb;
+};
+
 // What a running script may do to the game around it.
 class ScriptHost {
 public:
@@ -23,8 +28,9 @@ public:
     // The game's answers (GameSession::FindTapTarget and TalkState).
     virtual std::optional<tp::Vec2> FindTapTarget(const std::string& name) const = 0;
     virtual TalkSnapshot TalkState() const = 0;
-    // The process's resident memory in kB; none where the system does not tell it.
-    virtual std::optional<long> ResidentKilobytes() const = 0;
+    // The process's resident memory and its heap in use, in kB; none where the
+    // system does not tell them.
+    virtual MemoryUse Memory() const = 0;
 };
 
 // Plays a script into the frame loop. Commands that take no game time (clock, memory,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/ResidentMemory.hpp"
 
 namespace {
@@ -28,6 +30,16 @@ TEST(ResidentMemory, ThisProcessHasSome) {
     const std::optional<long> kb = ReadResidentKilobytes();
     ASSERT_TRUE(kb.has_value());
     EXPECT_GT(*kb, 100);
+}
+
+TEST(ResidentMemory, TheHeapInUseFollowsAnAllocationHeld) {
+    const std::optional<long> before = ReadHeapInUseKilobytes();
+    ASSERT_TRUE(before.has_value());
+    std::vector<char> held(8u << 20, 1);
+    const std::optional<long> after = ReadHeapInUseKilobytes();
+    ASSERT_TRUE(after.has_value());
+    EXPECT_GE(*after - *before, 8 * 1024 - 64);
+    EXPECT_GT(held[held.size() / 2], 0);
 }
 
 }  // namespace

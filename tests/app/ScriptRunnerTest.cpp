@@ -87,7 +87,7 @@ public:
         return it->second.at;
     }
     TalkSnapshot TalkState() const override { return game.State(); }
-    std::optional<long> ResidentKilobytes() const override { return resident; }
+    MemoryUse Memory() const override { return memory; }
 
     struct Element {
         double from;  // on screen from this game time on
@@ -102,7 +102,7 @@ public:
     std::vector<std::string> shots;
     int frames = 0;  // frames run (each presents)
     bool failScreenshots = false;
-    std::optional<long> resident;
+    MemoryUse memory;
 };
 
 Script Parse(std::string_view text) {
@@ -214,14 +214,17 @@ TEST(ScriptRunnerTest, ClockAndScreenshotsTakeNoFrames) {
 
 TEST(ScriptRunnerTest, MemoryLogsTheResidentSizeWithItsLabelBetweenFrames) {
     struct Case {
-        std::optional<long> resident;
+        MemoryUse memory;
         const char* line;
     };
-    for (const Case& c : {Case{123456, "Memory day_2: resident 123456 kB"},
-                          Case{std::nullopt, "Memory day_2: resident unknown on this system"}}) {
+    for (const Case& c :
+         {Case{{123456, 4567}, "Memory day_2: resident 123456 kB, heap in use 4567 kB"},
+          Case{{123456, std::nullopt},
+               "Memory day_2: resident 123456 kB, heap in use unknown on this system"},
+          Case{{}, "Memory day_2: resident unknown on this system, heap in use unknown on this system"}}) {
         SCOPED_TRACE(c.line);
         FakeHost host;
-        host.resident = c.resident;
+        host.memory = c.memory;
         tp::LogCapture log;
         ScriptRunner runner(Parse("wait 0.05\nmemory day_2\nwait 0.05"));
         EXPECT_EQ(RunScript(runner, host).size(), 6u);
