@@ -6,6 +6,10 @@
 #include <charconv>
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/sys/Log.hpp"
 
 namespace tp {
@@ -198,9 +202,15 @@ void SpriteCache::DropRasters() {
 void SpriteCache::EndFrame() {
     ++_frame;
     if (_frame % 60 != 0) return;
+    std::size_t dropped = 0;
     for (auto& [path, entry] : _entries)
-        std::erase_if(entry.rasters,
-                      [&](const auto& r) { return _frame - r.second.lastUse > kRasterIdleFrames; });
+        dropped += std::erase_if(
+            entry.rasters, [&](const auto& r) { return _frame - r.second.lastUse > kRasterIdleFrames; });
+#if defined(__GLIBC__)
+    // A dropped raster leaves holes amid the heap that glibc keeps for itself; over days
+    // of play they add up to tens of MB of resident memory the game no longer uses.
+    if (dropped > 0) malloc_trim(0);
+#endif
 }
 
 }  // namespace tp
