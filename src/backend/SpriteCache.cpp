@@ -6,10 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
+#include "backend/FreedMemory.hpp"
 #include "engine/sys/Log.hpp"
 
 namespace tp {
@@ -206,11 +203,7 @@ void SpriteCache::EndFrame() {
     for (auto& [path, entry] : _entries)
         dropped += std::erase_if(
             entry.rasters, [&](const auto& r) { return _frame - r.second.lastUse > kRasterIdleFrames; });
-#if defined(__GLIBC__)
-    // A dropped raster leaves holes amid the heap that glibc keeps for itself; over days
-    // of play they add up to tens of MB of resident memory the game no longer uses.
-    if (dropped > 0) malloc_trim(0);
-#endif
+    if (dropped > 0) GiveFreedMemoryBack();
 }
 
 }  // namespace tp
