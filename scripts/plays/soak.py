@@ -6,8 +6,8 @@
 Each simulated day: five sends, six hours away, a random talk, five more sends, a
 look through the menu, and the night away; the day ends with `memory day_N`. A run
 ends when a send fills EXP; its ending is read through, and the next run's opening
-plays. Every tenth day the player stays away until HP runs out: the first time he
-gives up (the game-over ending and a new run), the next time he is revived from the
+plays. On days 7, 17, 27, ... the player stays away until HP runs out: the first time
+he gives up (the game-over ending and a new run), the next time he is revived from the
 recovery panel, and so on in turn.
 
 PLAN is JSON: "states", every store the run passes through (after each settled send,
