@@ -34,8 +34,19 @@ std::optional<long> ReadResidentKilobytes() {
     return ParseResidentKilobytes(*text);
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TP_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TP_SANITIZER_ALLOCATOR 1
+#endif
+
 std::optional<long> ReadHeapInUseKilobytes() {
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    // A sanitizer's allocator stands in for glibc's, whose figures then say nothing.
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33)) && \
+    !defined(TP_SANITIZER_ALLOCATOR)
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 #else
