@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/FramePacer.hpp"
+#include "app/ResidentMemory.hpp"
 #include "backend/Backend.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
@@ -45,6 +46,7 @@ public:
         return _session.FindTapTarget(name);
     }
     TalkSnapshot TalkState() const override { return _session.TalkState(); }
+    MemoryUse Memory() const override { return {ReadResidentKilobytes(), ReadHeapInUseKilobytes()}; }
 
 private:
     tp::SdlRenderDevice& _device;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "backend/FreedMemory.hpp"
 #include "engine/sys/Log.hpp"
 
 namespace tp {
@@ -228,9 +229,11 @@ void SpriteCache::DropRasters() {
 void SpriteCache::EndFrame() {
     ++_frame;
     if (_frame % 60 != 0) return;
+    std::size_t dropped = 0;
     for (auto& [path, entry] : _entries)
-        std::erase_if(entry.rasters,
-                      [&](const auto& r) { return _frame - r.second.lastUse > kRasterIdleFrames; });
+        dropped += std::erase_if(
+            entry.rasters, [&](const auto& r) { return _frame - r.second.lastUse > kRasterIdleFrames; });
+    if (dropped > 0) GiveFreedMemoryBack();
 }
 
 }  // namespace tp

@@ -41,4 +41,27 @@ TEST(SilentMixer, ASoundFileThatIsNoSoundIsReportedOnce) {
     EXPECT_EQ(log.Count(tp::LogLevel::Warning, "Music.ogg cannot be read (not an Ogg Vorbis file)"), 1);
 }
 
+// A headless run of days plays a sound for every character typed: the record stays
+// bounded while the counts stay exact.
+TEST(SilentMixer, KeepsTheLatestEventsAndCountsEveryPlay) {
+    tp::SilentMixer mixer;
+    const auto text = mixer.LoadClip("Sounds/Text");
+    const auto button = mixer.LoadClip("Sounds/Button");
+    constexpr int kPlays = 100000;
+    for (int n = 0; n < kPlays; ++n) mixer.Play(n % 10 == 0 ? *button : *text, false, 1.0f, 1.0f);
+    EXPECT_EQ(mixer.CountPlays("Sounds/Text"), kPlays * 9 / 10);
+    EXPECT_EQ(mixer.CountPlays("Sounds/Button"), kPlays / 10);
+    EXPECT_EQ(mixer.CountPlays("Sounds/Never"), 0);
+    EXPECT_GE(mixer.Events().size(), tp::SilentMixer::kEventsKept);
+    EXPECT_LE(mixer.Events().size(), 2 * tp::SilentMixer::kEventsKept);
+    EXPECT_EQ(mixer.Events().back().clip, "Sounds/Text");  // the last play, number 99999
+    EXPECT_EQ(mixer.Events().back().voice, static_cast<tp::VoiceId>(kPlays));
+
+    mixer.ClearEvents();
+    EXPECT_TRUE(mixer.Events().empty());
+    EXPECT_EQ(mixer.CountPlays("Sounds/Text"), 0);
+    mixer.Play(*button, false, 1.0f, 1.0f);
+    EXPECT_EQ(mixer.CountPlays("Sounds/Button"), 1);
+}
+
 }  // namespace
