@@ -5,10 +5,14 @@
 # end of each day. Fails when day DAYS holds more than 5 % over day 1, or when a store
 # copied at a day's end, or the one left at the end, is not one the play passes through
 # (scripts/check-save.py check-plan: the kill trials' checks, for a longer play).
-# Usage: soak.sh [DAYS]   (default 30)   TP_BUILD=debug uses the debug build.
+# Also fails when the heap in use grows more than 5 %: the allocator's holes make the
+# resident size swing by a few MB from day to day, the heap does not.
+# Usage: soak.sh [DAYS]   (default 30)   TP_BUILD=debug uses the debug build;
+# TP_SOAK_LIMIT=PERCENT allows another resident growth (CI's short soak allows 10).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 days="${1:-30}"
+limit="${TP_SOAK_LIMIT:-5}"
 build="${TP_BUILD:-release}"
 case "$build" in release | debug) ;; *) echo "TP_BUILD is release or debug, not $build" >&2 && exit 2 ;; esac
 [ "$days" -ge 2 ] 2>/dev/null || { echo "usage: soak.sh [DAYS]   (DAYS at least 2)" >&2 && exit 2; }
@@ -98,7 +102,7 @@ seen=$(sqlite3 "$work/D/prefs.sqlite3" "SELECT COUNT(*) FROM prefs WHERE key LIK
     2>/dev/null || echo "?")
 copies=$(find "$work" -maxdepth 1 -name 'day_*.sqlite3' | wc -l)
 echo "soak: $days days in $took s ($build build), $loops runs ended, $seen endings seen; $copies day stores checked, faults $faults"
-if ! awk -v days="$days" '
+if ! awk -v days="$days" -v limit="$limit" '
     { byDay = byDay sprintf(" %.1f", $2 / 1024) }
     $1 == 1 { first = $2; heap1 = $3 } $1 == days { last = $2; heapN = $3 } { if ($2 > peak) peak = $2 }
     END {
@@ -108,7 +112,9 @@ if ! awk -v days="$days" '
             first, days, last, growth, peak
         if (heap1 != "") printf "  heap in use: day 1 %d kB, day %d %d kB\n", heap1, days, heapN
         printf "  resident by day (MB):%s\n", byDay
-        exit growth > 5.0 ? 1 : 0
+        if (growth > limit) { printf "  resident growth over %s %%\n", limit; exit 1 }
+        if (heap1 != "" && heapN > heap1 * 1.05) { print "  heap in use grew over 5 %"; exit 1 }
+        exit 0
     }' "$work/rss"; then
     failed=1
 fi
