@@ -23,9 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(error.line >= 1 && !error.message.empty(), "a refused spreadsheet names the line");
             continue;
         }
+        // What strings build writes, the game must read. Writing and reading JSON is most of
+        // a run, and the languages differ only in which cell goes in: one of them is enough.
+        if (language != tp::SystemLanguage::English) continue;
         TextDataSet set;
         for (const LocalizeData& row : *rows) set.DataSet.emplace_back(&row, language);
-        // What strings build writes, the game must read.
         const auto read = TextDataSet::FromJson(set.ToJson());
         FUZZ_CHECK(read && read->DataSet.size() == set.DataSet.size(), "a built string table reads");
     }

@@ -34,7 +34,8 @@ TEST(StoredValueFindings, ADamagedDateIsReportedOnceAndThenReadsQuietly) {
              Finding{"a last check that is not a date", "LastCheckedTimeKey", "{\"_ListString\":[\"x\"]}",
                      std::nullopt, lastChecked, earliest},
              // A flat clock battery starts the device at 1970: dates stored then must count.
-             Finding{"a clock at 1970", "PrefKey_7", aDate2024, tp::DateTime::FromUnixSeconds(0.0), timeHP, now},
+             Finding{"a clock at 1970", "PrefKey_7", aDate2024, tp::DateTime::FromUnixSeconds(0.0), timeHP,
+                     now},
              // The fuzzer's own clock: the stored date "-0", the first instant there is.
              Finding{"a clock at year one", "PrefKey_7", aDate2024, tp::DateTime::FromBinary(0), timeHP, now},
          }) {
