@@ -1,7 +1,9 @@
 // Start-up of the real binary: from just before the process is spawned to the
 // moment it reports its first presented frame (its "First frame presented"
-// log line on stderr). The window form needs a display (run under xvfb-run);
-// without one it is skipped. TIMEPARCEL_BIN overrides the binary.
+// log line on stderr), and to the first text of the talk preview's bubble, with
+// the picture cache empty (cold) and filled by an earlier start (warm). The
+// window forms need a display (run under xvfb-run); without one they are
+// skipped. TIMEPARCEL_BIN overrides the binary; SDL_RENDER_DRIVER is passed on.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -31,12 +34,13 @@ fs::path GameBinary() {
 }
 
 struct Run {
-    double secondsToFirstFrame = -1.0;
+    double secondsToLine = -1.0;
     int status = -1;
 };
 
-// Spawns the game with the arguments and waits for the first-frame line, then for its exit.
-Run TimeFirstFrame(const std::vector<std::string>& args) {
+// Spawns the game with the arguments (its cache folder under `cacheHome`) and
+// waits for the log line holding `marker`, then for its exit.
+Run TimeToLine(const std::vector<std::string>& args, const std::string& marker, const fs::path& cacheHome) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -49,9 +53,16 @@ Run TimeFirstFrame(const std::vector<std::string>& args) {
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
+    std::vector<std::string> envText{"XDG_CACHE_HOME=" + cacheHome.string()};
+    for (char** e = environ; *e != nullptr; ++e)
+        if (std::string_view(*e).rfind("XDG_CACHE_HOME=", 0) != 0) envText.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& e : envText) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     Run run;
@@ -65,8 +76,8 @@ Run TimeFirstFrame(const std::vector<std::string>& args) {
         const ssize_t n = read(pipeFds[0], buffer, sizeof buffer);
         if (n <= 0) break;
         seen.append(buffer, static_cast<std::size_t>(n));
-        if (run.secondsToFirstFrame < 0 && seen.find("First frame presented") != std::string::npos)
-            run.secondsToFirstFrame =
+        if (run.secondsToLine < 0 && seen.find(marker) != std::string::npos)
+            run.secondsToLine =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     close(pipeFds[0]);
@@ -83,10 +94,15 @@ public:
         fs::create_directories(dir);
         script = dir / "first-frame.txt";
         std::ofstream(script) << "wait 0.001\nquit\n";
+        textScript = dir / "first-text.txt";
+        std::ofstream(textScript) << "wait 0.3\nquit\n";
+        cacheHome = dir / "cache";
     }
     ~Workspace() { fs::remove_all(dir); }
     fs::path dir;
     fs::path script;
+    fs::path textScript;
+    fs::path cacheHome;
 };
 
 void Startup(benchmark::State& state, bool headless) {
@@ -98,12 +114,40 @@ void Startup(benchmark::State& state, bool headless) {
     std::vector<std::string> args{"--data-dir", (ws.dir / "data").string(), "--script", ws.script.string()};
     if (headless) args.insert(args.begin(), "--headless");
     for (auto _ : state) {
-        const Run run = TimeFirstFrame(args);
-        if (run.status != 0 || run.secondsToFirstFrame < 0) {
+        const Run run = TimeToLine(args, "First frame presented", ws.cacheHome);
+        if (run.status != 0 || run.secondsToLine < 0) {
             state.SkipWithError("the game did not present a frame");
             return;
         }
-        state.SetIterationTime(run.secondsToFirstFrame);
+        state.SetIterationTime(run.secondsToLine);
+    }
+}
+
+// The talk preview of I_AirCleaner_0 at 540 x 960 until its bubble shows text.
+// Cold: every start finds the game's picture cache empty; warm: an earlier start filled it.
+void FirstText(benchmark::State& state, bool warm) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("no DISPLAY: run under xvfb-run");
+        return;
+    }
+    Workspace ws;
+    const std::vector<std::string> args{"--preview-talk", "I_AirCleaner_0",
+                                        "--lang",         "en",
+                                        "--size",         "540x960",
+                                        "--data-dir",     (ws.dir / "data").string(),
+                                        "--script",       ws.textScript.string()};
+    const std::string marker = "First text in the bubble presented";
+    // One start first, untimed, also for the cold runs: they empty the game's own
+    // cache only, not the system's (Mesa keeps its compiled shaders beside it).
+    TimeToLine(args, marker, ws.cacheHome);
+    for (auto _ : state) {
+        if (!warm) fs::remove_all(ws.cacheHome / "timeparcel");
+        const Run run = TimeToLine(args, marker, ws.cacheHome);
+        if (run.status != 0 || run.secondsToLine < 0) {
+            state.SkipWithError("the preview showed no text");
+            return;
+        }
+        state.SetIterationTime(run.secondsToLine);
     }
 }
 
@@ -114,7 +158,17 @@ void BM_StartupToFirstFrameWindow(benchmark::State& state) {
     Startup(state, false);
 }
 
+void BM_FirstTextCold(benchmark::State& state) {
+    FirstText(state, false);
+}
+void BM_FirstTextWarm(benchmark::State& state) {
+    FirstText(state, true);
+}
+
 BENCHMARK(BM_StartupToFirstFrameHeadless)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartupToFirstFrameWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+// One start per repetition, so that the report's median is the median start.
+BENCHMARK(BM_FirstTextCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(11);
+BENCHMARK(BM_FirstTextWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(11);
 
 }  // namespace

@@ -11,7 +11,15 @@
       send numbers must match a whole number of settled sends of the play script
       exactly; HP and EN only within what SECONDS of real time can drift them.
       Exit status 0 when all is well.
+  check-save.py check-plan FRESH PLAN SAVE SECONDS FROM
+      The same for a store of a longer play (scripts/soak.sh): SAVE must match one of
+      the states of PLAN (written by scripts/plays/soak.py) from the index FROM on:
+      Money, EXP, the counts, RankingPoint, the loops and the opening's flag exactly,
+      HP and EN within what SECONDS of real time and the times away can drift them,
+      and as many endings seen as the runs ended allow.
 """
+
+import json
 
 import sqlite3
 import sys
@@ -45,14 +53,14 @@ def stored_now():
     return str(value - (1 << 64))  # the game stores it as a signed 64-bit number
 
 
-def stored_date_ok(text):
+def stored_date_ok(text, ahead=0):
     try:
         value = int(text)
     except (TypeError, ValueError):
         return False
     ticks = (value & ((1 << 64) - 1)) & TICKS_MASK
     unix = (ticks - UNIX_EPOCH_TICKS) / 10_000_000
-    return 946_684_800 <= unix <= time.time() + 86_400  # from 2000 to a day ahead
+    return 946_684_800 <= unix <= time.time() + ahead + 86_400  # from 2000 to a day ahead
 
 
 def read(path):
@@ -85,10 +93,11 @@ def prepare(fresh, out):
     db.close()
 
 
-def valid(key, value):
-    """Whether the game accepts VALUE under KEY."""
+def valid(key, value, ahead=0):
+    """Whether the game accepts VALUE under KEY; dates may be AHEAD seconds further on
+    when the clock was moved on."""
     if key in ("PrefKey_7", "PrefKey_8", "LastCheckedTimeKey"):
-        return isinstance(value, str) and stored_date_ok(value)
+        return isinstance(value, str) and stored_date_ok(value, ahead)
     if not isinstance(value, int) or not -(2**31) <= value < 2**31:
         return False
     if key == "PrefKey_0":
@@ -225,12 +234,68 @@ def check(fresh_path, before_path, save_path, seconds):
     return 0 if ok else 1
 
 
+def integrity_and_keys(fresh_path, save_path, problems, ahead):
+    """SQLite's integrity check, then every key of the fresh store present with a value
+    the game accepts; the store's values (empty when unreadable)."""
+    try:
+        db = sqlite3.connect(save_path)
+        result = db.execute("PRAGMA integrity_check").fetchall()
+        db.close()
+        if result != [("ok",)]:
+            problems.append("integrity_check: " + "; ".join(str(r[0]) for r in result[:3]))
+        after = read(save_path)
+    except sqlite3.Error as error:
+        problems.append(f"unreadable: {error}")
+        return {}
+    missing = [k for k in read(fresh_path) if k not in after]
+    bad = [f"{k}={v!r}" for k, v in after.items() if not valid(k, v, ahead)]
+    if missing:
+        problems.append("missing " + ",".join(sorted(missing)[:5]))
+    if bad:
+        problems.append("bad " + ",".join(bad[:5]))
+    return after
+
+
+def plan_matches(state, after, seconds):
+    drift = int(seconds // 60) + 1 + state["slack"]
+    if any(after.get(k) != v for k, v in state["values"].items()):
+        return False
+    hp, en = after.get("PrefKey_3"), after.get("PrefKey_5")
+    if not isinstance(hp, int) or not isinstance(en, int):
+        return False
+    if not state["hp"] - HP_PER_MINUTE * drift <= hp <= state["hp"]:
+        return False
+    if not state["en"] <= en <= min(state["en"] + EN_PER_MINUTE * drift, EN_MAX):
+        return False
+    seen = [k for k, v in after.items() if k.startswith("EndingKey_") and v == 1]
+    if len(seen) > state["endings"] or (state["endings"] > 0 and not seen):
+        return False
+    return (after.get("EndingKey_0") == 1) == state["gameOver"]
+
+
+def check_plan(fresh_path, plan_path, save_path, seconds, start):
+    problems = []
+    with open(plan_path) as f:
+        states = json.load(f)["states"]
+    after = integrity_and_keys(fresh_path, save_path, problems, states[-1]["shifted"])
+    state = next((s["name"] for s in states[start:] if plan_matches(s, after, seconds)), None)
+    if after and state is None:
+        keys = ["PrefKey_1", "PrefKey_2", "PrefKey_3", "PrefKey_4", "PrefKey_5", "PrefKey_6", "RankingPoint"]
+        near = states[start]["name"] if start < len(states) else "-"
+        problems.append(f"matches no state from \"{near}\" on: " + " ".join(f"{k}={after.get(k)}" for k in keys))
+    line = f"readable={int(bool(after))} consistent={int(state is not None)} state={(state or '-').replace(' ', '_')}"
+    print(line + "".join(" | " + p for p in problems))
+    return 0 if not problems else 1
+
+
 def main(argv):
     if len(argv) == 4 and argv[1] == "prepare":
         prepare(argv[2], argv[3])
         return 0
     if len(argv) in (5, 6) and argv[1] == "check":
         return check(argv[2], argv[3], argv[4], float(argv[5]) if len(argv) == 6 else 60.0)
+    if len(argv) == 7 and argv[1] == "check-plan":
+        return check_plan(argv[2], argv[3], argv[4], float(argv[5]), int(argv[6]))
     sys.stderr.write(__doc__)
     return 2
 

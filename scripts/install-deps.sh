@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   time clang-format
   vorbis-tools python3
+  valgrind
 )
 
 missing=()

@@ -43,9 +43,14 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
         script.emplace(std::get<Script>(std::move(loaded)));
     }
 
+    // Past a file-size limit a write fails instead of ending the process: the save then
+    // reports it and the game plays on.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     tp::BackendOptions backendOptions;
     backendOptions.headless = options.headless;
     if (options.size) backendOptions.size = *options.size;
+    if (options.assets) backendOptions.assetRoot = *options.assets;
     const Clock::time_point backendStart = Clock::now();
     auto backend = tp::Backend::Create(backendOptions);
     if (!backend) return kExitFailure;
@@ -54,6 +59,7 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
     tp::SystemClock clock;
     SessionOptions sessionOptions;
     sessionOptions.dataFolder = tp::ResolveDataFolder(options.dataDir);
+    if (options.assets) sessionOptions.assetRoot = *options.assets;
     sessionOptions.deviceLanguage = options.language;
     sessionOptions.seed = options.seed;
     sessionOptions.previewTalk = options.previewTalk;
@@ -76,11 +82,20 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
     if (!settings.fixedDt && options.headless && script) settings.fixedDt = kFrameInterval;
     settings.paced = !settings.fixedDt || (options.headless && !script);
     settings.screenshotDir = options.screenshotDir;
+    settings.traceFile = options.frameTrace;
     settings.onFirstPresent = [&] {
         const Clock::time_point now = Clock::now();
         tp::Log::Info("First frame presented " + Milliseconds(now - started) + " ms after start (window " +
                       Milliseconds(backendReady - backendStart) + " ms, game and first frame " +
                       Milliseconds(now - backendReady) + " ms).");
+    };
+    // Start-up is measured to the first text a player can read, not just the first frame.
+    bool textLogged = false;
+    settings.onPresent = [&] {
+        if (textLogged || !session->TalkState().textShown) return;
+        textLogged = true;
+        tp::Log::Info("First text in the bubble presented " + Milliseconds(Clock::now() - started) +
+                      " ms after start (frame " + std::to_string(backend->Device().PresentCount()) + ").");
     };
     settings.shouldStop = [] { return g_interrupted != 0; };
     if (options.headless && !script) tp::Log::Info("Headless without a script: running until interrupted.");

@@ -34,13 +34,17 @@ std::string UsageText() {
            "\n"
            "  --data-dir DIR        keep the save (prefs.sqlite3) in DIR\n"
            "                        (default: $XDG_DATA_HOME/timeparcel or ~/.local/share/timeparcel)\n"
+           "  --assets DIR          read the game's pictures, sounds, talks and strings from DIR\n"
+           "                        (default: $TIMEPARCEL_ASSETS, else the installed or built-in folder;\n"
+           "                        $TIMEPARCEL_FONT names another font file)\n"
            "  --lang ja|en          the device language\n"
            "  --headless            draw into memory: no window, no sound\n"
            "  --fixed-dt S          every frame advances S seconds of game time, frames run as fast as\n"
            "                        possible (default 1/60 with --headless and a script)\n"
            "  --seed N              seed of the random numbers\n"
            "  --script FILE         run the commands of FILE (wait S, tap X Y, press X Y, release X Y,\n"
-           "                        key space|enter|escape, clock +S|-S, screenshot NAME, quit;\n"
+           "                        key space|enter|escape, clock +S|-S, screenshot NAME, memory LABEL,\n"
+           "                        quit;\n"
            "                        tap @NAME and wait-for @NAME wait up to 30 s for an element by\n"
            "                        name or tag, read-talks taps through the talks on screen)\n"
            "  --screenshot-dir DIR  where screenshots go (default: ./screenshots)\n"
@@ -49,6 +53,8 @@ std::string UsageText() {
            "  --preview-talk ID     play only that talk\n"
            "  --ads none|demo       the advertising service: none (the default) or a demo whose ads are\n"
            "                        stand-in cards that load after a short delay and now and then fail\n"
+           "  --frame-trace FILE    write a line to FILE for each frame shown and each change of the\n"
+           "                        talk's state, with the wall and CPU seconds (for measuring)\n"
            "  --help                show this text\n";
 }
 
@@ -69,6 +75,10 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
             const auto v = value();
             if (!v || v->empty()) return missing();
             o.dataDir = std::filesystem::path(*v);
+        } else if (arg == "--assets") {
+            const auto v = value();
+            if (!v || v->empty()) return missing();
+            o.assets = std::filesystem::path(*v);
         } else if (arg == "--lang") {
             const auto v = value();
             if (!v) return missing();
@@ -109,6 +119,10 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
             const auto v = value();
             if (!v || v->empty()) return missing();
             o.previewTalk = std::string(*v);
+        } else if (arg == "--frame-trace") {
+            const auto v = value();
+            if (!v || v->empty()) return missing();
+            o.frameTrace = std::filesystem::path(*v);
         } else if (arg == "--ads") {
             const auto v = value();
             if (!v) return missing();

@@ -13,6 +13,7 @@
 // The options of `timeparcel`.
 struct AppOptions {
     std::optional<std::filesystem::path> dataDir;  // else the user's data folder
+    std::optional<std::filesystem::path> assets;   // else $TIMEPARCEL_ASSETS or the built-in folder
     std::optional<int> language;                   // platform language number (--lang ja|en)
     bool headless = false;
     std::optional<double> fixedDt;  // seconds of game time per frame
@@ -21,7 +22,8 @@ struct AppOptions {
     std::filesystem::path screenshotDir = "screenshots";
     std::optional<tp::Vec2> size;  // window points, or headless pixels
     std::optional<std::string> previewTalk;
-    bool demoAds = false;  // --ads demo: the demo advertising service
+    bool demoAds = false;              // --ads demo: the demo advertising service
+    std::filesystem::path frameTrace;  // empty: none
     bool help = false;
 };
 

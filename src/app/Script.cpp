@@ -119,6 +119,12 @@ std::variant<ScriptCommand, std::string> ParseLine(const std::vector<std::string
         command.name = std::string(words[1]);
         return command;
     }
+    if (verb == "memory") {
+        if (auto e = expect(1, "one label")) return *e;
+        command.kind = Kind::Memory;
+        command.name = std::string(words[1]);
+        return command;
+    }
     if (verb == "quit") {
         if (auto e = expect(0, "no arguments")) return *e;
         command.kind = Kind::Quit;

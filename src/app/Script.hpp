@@ -19,16 +19,30 @@
 //   key NAME        space or enter (a tap at the pointer), escape
 //   clock +S | -S   move the local clock
 //   screenshot NAME NAME.png in the screenshot folder
+//   memory LABEL    log the process's resident memory and heap in use, with LABEL
 //   quit            end the run
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, TapName, WaitFor, ReadTalks, Press, Release, Key, Clock, Screenshot, Quit };
+    enum class Kind {
+        Wait,
+        Tap,
+        TapName,
+        WaitFor,
+        ReadTalks,
+        Press,
+        Release,
+        Key,
+        Clock,
+        Screenshot,
+        Memory,
+        Quit
+    };
     enum class KeyName { Space, Enter, Escape };
 
     Kind kind = Kind::Quit;
     double seconds = 0.0;  // wait: game time; clock: the shift
     tp::Vec2 point;        // tap, press, release: canvas units
     KeyName key = KeyName::Space;
-    std::string name;  // screenshot; the element of tap @NAME and wait-for @NAME
+    std::string name;  // screenshot, memory's label; the element of tap @NAME and wait-for @NAME
     int line = 0;      // where it stands in the file (1-based)
 };
 

@@ -122,6 +122,16 @@ void ScriptRunner::BeforeFrame(tp::InputSnapshot& input, ScriptHost& host) {
             Advance();
             continue;
         }
+        if (c.kind == Kind::Memory) {
+            const MemoryUse use = host.Memory();
+            auto kb = [](const std::optional<long>& n) {
+                return n ? std::to_string(*n) + " kB" : std::string("unknown on this system");
+            };
+            tp::Log::Info(Concat("Memory ", c.name, ": resident ", kb(use.residentKb), ", heap in use ",
+                                 kb(use.heapKb)));
+            Advance();
+            continue;
+        }
         if (c.kind == Kind::Quit) {
             _quit = true;
             return;

@@ -9,6 +9,11 @@
 #include "engine/math/Vector.hpp"
 #include "scene/GameSession.hpp"
 
+struct MemoryUse {
+    std::optional<long> residentKb;
+    std::optional<long> heapKb;
+};
+
 // What a running script may do to the game around it.
 class ScriptHost {
 public:
@@ -23,9 +28,12 @@ public:
     // The game's answers (GameSession::FindTapTarget and TalkState).
     virtual std::optional<tp::Vec2> FindTapTarget(const std::string& name) const = 0;
     virtual TalkSnapshot TalkState() const = 0;
+    // The process's resident memory and its heap in use, in kB; none where the
+    // system does not tell them.
+    virtual MemoryUse Memory() const = 0;
 };
 
-// Plays a script into the frame loop. Commands that take no game time (clock,
+// Plays a script into the frame loop. Commands that take no game time (clock, memory,
 // screenshot, quit) run between frames; the others shape the input of the
 // frames they span: a press or a release is one frame, a tap is a press frame
 // then a release frame, a wait is as many frames as its game time needs.

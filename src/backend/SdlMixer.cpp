@@ -4,8 +4,12 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <future>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/sys/Log.hpp"
 
@@ -59,45 +63,60 @@ SdlMixer::~SdlMixer() {
 
 std::shared_ptr<AudioClip> SdlMixer::LoadClip(const std::string& path) {
     if (auto it = _clips.find(path); it != _clips.end()) return it->second;
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = path;
-    _clips.emplace(path, clip);
     const auto file = _resources.Resolve(path, {".ogg", ".wav"});
     if (!file) {
         Log::Warning("Sound \"" + path + "\" not found under " + _resources.Root().string() +
                      " (no .ogg or .wav); it plays nothing.");
-        return clip;
+        return AddClip(path, {});
     }
-    if (file->extension() == ".ogg") {
-        Mix_Music* music = Mix_LoadMUS(file->c_str());
-        if (music == nullptr) {
-            Log::Warning("Sound " + file->string() + " cannot be read (" + Mix_GetError() +
-                         "); it plays nothing.");
-            return clip;
+    Decoded decoded = Decode(*file);
+    if (!decoded.problem.empty()) Log::Warning(decoded.problem);
+    return AddClip(path, std::move(decoded));
+}
+
+SdlMixer::Decoded SdlMixer::Decode(const std::filesystem::path& file) {
+    Decoded decoded;
+    if (file.extension() == ".ogg") {
+        decoded.music = Mix_LoadMUS(file.c_str());
+        if (decoded.music == nullptr) {
+            decoded.problem =
+                "Sound " + file.string() + " cannot be read (" + Mix_GetError() + "); it plays nothing.";
+            return decoded;
         }
-        _loaded.push_back({nullptr, music});
-        clip->handle = static_cast<std::uint32_t>(_loaded.size());
 #if SDL_MIXER_MAJOR_VERSION > 2 || (SDL_MIXER_MAJOR_VERSION == 2 && SDL_MIXER_MINOR_VERSION >= 6)
-        if (const double seconds = Mix_MusicDuration(music); seconds > 0.0)
-            clip->lengthSeconds = static_cast<float>(seconds);
+        if (const double seconds = Mix_MusicDuration(decoded.music); seconds > 0.0)
+            decoded.lengthSeconds = static_cast<float>(seconds);
 #endif
-        return clip;
+        return decoded;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(file->c_str());
-    if (chunk == nullptr) {
-        Log::Warning("Sound " + file->string() + " cannot be read (" + Mix_GetError() +
-                     "); it plays nothing.");
-        return clip;
+    decoded.chunk = Mix_LoadWAV(file.c_str());
+    if (decoded.chunk == nullptr) {
+        decoded.problem =
+            "Sound " + file.string() + " cannot be read (" + Mix_GetError() + "); it plays nothing.";
+        return decoded;
     }
-    _loaded.push_back({chunk, nullptr});
-    clip->handle = static_cast<std::uint32_t>(_loaded.size());
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && frequency > 0 && channels > 0) {
         const double bytesPerSecond = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-        clip->lengthSeconds = static_cast<float>(chunk->alen / bytesPerSecond);
+        decoded.lengthSeconds = static_cast<float>(decoded.chunk->alen / bytesPerSecond);
     }
+    return decoded;
+}
+
+std::shared_ptr<AudioClip> SdlMixer::AddClip(const std::string& path, Decoded decoded) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = path;
+    if (auto [it, added] = _clips.emplace(path, clip); !added) {
+        if (decoded.chunk != nullptr) Mix_FreeChunk(decoded.chunk);
+        if (decoded.music != nullptr) Mix_FreeMusic(decoded.music);
+        return it->second;
+    }
+    if (decoded.chunk == nullptr && decoded.music == nullptr) return clip;
+    _loaded.push_back({decoded.chunk, decoded.music});
+    clip->handle = static_cast<std::uint32_t>(_loaded.size());
+    clip->lengthSeconds = decoded.lengthSeconds;
     return clip;
 }
 
@@ -186,52 +205,256 @@ bool SdlMixer::IsPlaying(VoiceId voice) const {
 
 namespace {
 
-class BackgroundOpenedMixer final : public AudioMixer {
+using SteadyClock = std::chrono::steady_clock;
+
+// A one-shot asked for this long before its clip was ready would sound out of
+// place (a click after the tap it belonged to): it is dropped instead.
+constexpr auto kLateOneShot = std::chrono::milliseconds(200);
+
+// The game's mixer in front of SdlMixer: hands out clips and voices at once and
+// opens the device and decodes the clips as `SoundLoading` says. Every call on
+// the device is made under `_mutex`, from the main thread or the loader.
+class LazyMixer final : public AudioMixer {
 public:
-    explicit BackgroundOpenedMixer(const std::filesystem::path& assetRoot)
-        : _opening(std::async(std::launch::async, [this, assetRoot] {
-              auto mixer = SdlMixer::Open(assetRoot, &_problem);
-              // SDL frees a thread's error text only for threads it made itself.
-              SDL_TLSCleanup();
-              return mixer;
-          })) {}
-    ~BackgroundOpenedMixer() override {
-        if (_opening.valid()) _opening.wait();
+    LazyMixer(const std::filesystem::path& assetRoot, SoundLoading loading, SoundDeviceOpener open)
+        : _assets(assetRoot), _loading(loading), _open(std::move(open)) {
+        if (_loading == SoundLoading::Background) _loader = std::thread([this] { LoadInBackground(); });
+    }
+    ~LazyMixer() override {
+        {
+            std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        if (_loader.joinable()) _loader.join();
+        FlushLog();
+        _voices.clear();
+        _device.reset();  // after the loader: it may still have been using it
+    }
+    LazyMixer(const LazyMixer&) = delete;
+    LazyMixer& operator=(const LazyMixer&) = delete;
+
+    std::shared_ptr<AudioClip> LoadClip(const std::string& path) override {
+        if (auto it = _clips.find(path); it != _clips.end()) return it->second;
+        auto clip = std::make_shared<AudioClip>();
+        clip->name = path;
+        _clips.emplace(path, clip);
+        auto file = _assets.Resolve(path, {".ogg", ".wav"});
+        if (!file) {
+            Log::Warning("Sound \"" + path + "\" not found under " + _assets.Root().string() +
+                         " (no .ogg or .wav); it plays nothing.");
+            return clip;
+        }
+        std::lock_guard lock(_mutex);
+        _slots.push_back({path, std::move(*file), clip, nullptr, Slot::State::Queued});
+        clip->handle = static_cast<std::uint32_t>(_slots.size());
+        if (_loading == SoundLoading::Background) {
+            _queue.push_back(clip->handle);
+            _wake.notify_one();
+        }
+        return clip;
     }
 
-    std::shared_ptr<AudioClip> LoadClip(const std::string& path) override { return Ready().LoadClip(path); }
     VoiceId Play(const AudioClip& clip, bool loop, float pitch, float volume) override {
-        return Ready().Play(clip, loop, pitch, volume);
+        const VoiceId voice = PlayLocked(clip, loop, pitch, volume);
+        FlushLog();
+        return voice;
     }
-    void Pause(VoiceId voice) override { Ready().Pause(voice); }
-    void Resume(VoiceId voice) override { Ready().Resume(voice); }
-    void Stop(VoiceId voice) override { Ready().Stop(voice); }
-    bool IsPlaying(VoiceId voice) const override { return Ready().IsPlaying(voice); }
+    void Pause(VoiceId id) override {
+        std::lock_guard lock(_mutex);
+        if (Voice* v = Find(id)) {
+            v->paused = true;
+            if (v->inner != 0) _device->Pause(v->inner);
+        }
+    }
+    void Resume(VoiceId id) override {
+        std::lock_guard lock(_mutex);
+        if (Voice* v = Find(id)) {
+            v->paused = false;
+            if (v->inner != 0) _device->Resume(v->inner);
+        }
+    }
+    void Stop(VoiceId id) override {
+        std::lock_guard lock(_mutex);
+        if (Voice* v = Find(id)) {
+            if (v->inner != 0) _device->Stop(v->inner);
+            _voices.erase(id);
+        }
+    }
+    bool IsPlaying(VoiceId id) const override {
+        FlushLog();
+        std::lock_guard lock(_mutex);
+        const auto it = _voices.find(id);
+        if (it == _voices.end()) return false;
+        const Voice& v = it->second;
+        // A voice waiting for its clip plays as soon as it can.
+        if (v.inner == 0) return !v.paused;
+        return _device->IsPlaying(v.inner);
+    }
 
 private:
-    AudioMixer& Ready() const {
-        if (_mixer == nullptr) {
-            _opened = _opening.get();
-            if (!_problem.empty()) Log::Info(_problem);  // logged here: the log belongs to the main thread
-            if (_opened)
-                _mixer = _opened.get();
-            else
-                _mixer = &_silent;
+    struct Slot {
+        enum class State { Queued, Decoding, Ready, Failed };
+        std::string path;
+        std::filesystem::path file;
+        std::shared_ptr<AudioClip> clip;   // the game's; touched on the main thread only
+        std::shared_ptr<AudioClip> inner;  // the device's
+        State state = State::Queued;
+    };
+    struct Voice {
+        VoiceId inner = 0;  // 0 while its clip is being readied
+        std::uint32_t clip = 0;
+        bool loop = false;
+        float pitch = 1.0f;
+        float volume = 1.0f;
+        bool paused = false;
+        SteadyClock::time_point asked;
+    };
+    enum class DeviceState { Unopened, Open, Silent };
+
+    VoiceId PlayLocked(const AudioClip& clip, bool loop, float pitch, float volume) {
+        std::lock_guard lock(_mutex);
+        if (clip.handle == 0 || clip.handle > _slots.size()) return 0;
+        Slot& slot = _slots[clip.handle - 1];
+        if (_loading == SoundLoading::AtFirstPlay) {
+            if (_deviceState == DeviceState::Unopened) {
+                std::string problem;
+                auto device = _open(&problem);
+                InstallDevice(std::move(device), problem);
+            }
+            if (slot.state == Slot::State::Queued && _device) DecodeNow(clip.handle);
         }
-        return *_mixer;
+        if (_deviceState == DeviceState::Silent || slot.state == Slot::State::Failed) return 0;
+        Voice voice{0, clip.handle, loop, pitch, volume, false, SteadyClock::now()};
+        if (_device && slot.state == Slot::State::Ready) {
+            voice.inner = _device->Play(*slot.inner, loop, pitch, volume);
+            if (voice.inner == 0) return 0;
+        }
+        if (_voices.size() >= _sweepAt) ForgetEndedVoices();
+        const VoiceId id = _nextVoice++;
+        _voices.emplace(id, voice);
+        return id;
+    }
+    // One-shots end by themselves; their records go once there are many.
+    void ForgetEndedVoices() {
+        std::erase_if(_voices, [this](const auto& entry) {
+            const Voice& v = entry.second;
+            return v.inner != 0 && !v.paused && !_device->IsPlaying(v.inner);
+        });
+        _sweepAt = std::max<std::size_t>(64, _voices.size() * 2);
     }
 
-    std::string _problem;  // written by the opening thread before its result is ready
-    mutable std::future<std::unique_ptr<SdlMixer>> _opening;
-    mutable std::unique_ptr<SdlMixer> _opened;
-    mutable SilentMixer _silent;
-    mutable AudioMixer* _mixer = nullptr;
+    Voice* Find(VoiceId id) {
+        const auto it = _voices.find(id);
+        return it == _voices.end() ? nullptr : &it->second;
+    }
+
+    // With `_mutex` held. The problem line waits for the main thread's log.
+    void InstallDevice(std::unique_ptr<SdlMixer> device, const std::string& problem) {
+        _device = std::move(device);
+        _deviceState = _device ? DeviceState::Open : DeviceState::Silent;
+        if (!problem.empty()) _lines.emplace_back(LogLevel::Info, problem);
+        if (!_device) _voices.clear();
+    }
+
+    // With `_mutex` held and the device open.
+    void DecodeNow(std::uint32_t handle) { Publish(handle, SdlMixer::Decode(_slots[handle - 1].file)); }
+
+    // With `_mutex` held: the clip is the device's now; the voices that waited for it start.
+    void Publish(std::uint32_t handle, SdlMixer::Decoded decoded) {
+        Slot& slot = _slots[handle - 1];
+        if (!decoded.problem.empty()) _lines.emplace_back(LogLevel::Warning, decoded.problem);
+        slot.inner = _device->AddClip(slot.path, std::move(decoded));
+        slot.state = slot.inner->handle != 0 ? Slot::State::Ready : Slot::State::Failed;
+        const auto now = SteadyClock::now();
+        for (auto it = _voices.begin(); it != _voices.end();) {
+            Voice& v = it->second;
+            if (v.clip != handle || v.inner != 0) {
+                ++it;
+                continue;
+            }
+            const bool late = !v.loop && now - v.asked > kLateOneShot;
+            if (slot.state == Slot::State::Ready && !late)
+                v.inner = _device->Play(*slot.inner, v.loop, v.pitch, v.volume);
+            if (v.inner == 0) {
+                it = _voices.erase(it);
+                continue;
+            }
+            if (v.paused) _device->Pause(v.inner);
+            ++it;
+        }
+    }
+
+    void LoadInBackground() {
+        {
+            // Probing for a device can take a tenth of a second: the main thread's
+            // calls must not wait on the lock meanwhile.
+            std::string problem;
+            auto device = _open(&problem);
+            std::lock_guard lock(_mutex);
+            InstallDevice(std::move(device), problem);
+        }
+        for (;;) {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+            if (_stopping) break;
+            const std::uint32_t handle = _queue.front();
+            _queue.pop_front();
+            Slot& queued = _slots[handle - 1];
+            if (queued.state != Slot::State::Queued || !_device) continue;
+            queued.state = Slot::State::Decoding;
+            const std::filesystem::path file = queued.file;
+            lock.unlock();
+            // Decoding takes the time; the main thread may play other clips meanwhile.
+            SdlMixer::Decoded decoded = SdlMixer::Decode(file);
+            lock.lock();
+            Publish(handle, std::move(decoded));
+        }
+        // SDL frees a thread's error text only for threads it made itself.
+        SDL_TLSCleanup();
+    }
+
+    // The log belongs to the main thread: the loader's lines are written here.
+    void FlushLog() const {
+        std::vector<std::pair<LogLevel, std::string>> lines;
+        {
+            std::lock_guard lock(_mutex);
+            lines.swap(_lines);
+            for (const Slot& slot : _slots)
+                if (slot.state == Slot::State::Ready && slot.clip->lengthSeconds == 0.0f)
+                    slot.clip->lengthSeconds = slot.inner->lengthSeconds;
+        }
+        for (const auto& [level, line] : lines) Log::Write(level, line);
+    }
+
+    Resources _assets;
+    SoundLoading _loading;
+    SoundDeviceOpener _open;
+    std::map<std::string, std::shared_ptr<AudioClip>> _clips;  // main thread only
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    std::unique_ptr<SdlMixer> _device;
+    DeviceState _deviceState = DeviceState::Unopened;
+    std::deque<Slot> _slots;  // by clip handle - 1; a deque, so a slot stays put while others are added
+    std::deque<std::uint32_t> _queue;
+    std::map<VoiceId, Voice> _voices;
+    VoiceId _nextVoice = 1;
+    std::size_t _sweepAt = 64;
+    mutable std::vector<std::pair<LogLevel, std::string>> _lines;
+    bool _stopping = false;
+    std::thread _loader;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioMixer> OpenSoundInBackground(const std::filesystem::path& assetRoot) {
-    return std::make_unique<BackgroundOpenedMixer>(assetRoot);
+std::unique_ptr<AudioMixer> OpenSound(const std::filesystem::path& assetRoot, SoundLoading loading) {
+    return OpenSound(assetRoot, loading,
+                     [assetRoot](std::string* problem) { return SdlMixer::Open(assetRoot, problem); });
+}
+
+std::unique_ptr<AudioMixer> OpenSound(const std::filesystem::path& assetRoot, SoundLoading loading,
+                                      SoundDeviceOpener open) {
+    return std::make_unique<LazyMixer>(assetRoot, loading, std::move(open));
 }
 
 }  // namespace tp

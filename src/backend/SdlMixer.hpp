@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -35,6 +36,20 @@ public:
     // "Sounds/Text" is assets/Sounds/Text.ogg or .wav; a missing or unreadable
     // one is a clip with handle 0 (logged once) that plays nothing.
     std::shared_ptr<AudioClip> LoadClip(const std::string& path) override;
+
+    // A sound read from its file, not yet the mixer's. `problem` says why it is empty.
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        _Mix_Music* music = nullptr;
+        float lengthSeconds = 0.0f;
+        std::string problem;
+    };
+    // Reads the sound at that file; touches nothing of the mixer, so it may run
+    // on another thread than the calls that play.
+    static Decoded Decode(const std::filesystem::path& file);
+    // Makes a decoded sound a clip of this mixer (an empty one: a clip with handle 0).
+    std::shared_ptr<AudioClip> AddClip(const std::string& path, Decoded decoded);
+    const Resources& Assets() const { return _resources; }
     VoiceId Play(const AudioClip& clip, bool loop, float pitch, float volume) override;
     void Pause(VoiceId voice) override;
     void Resume(VoiceId voice) override;
@@ -61,10 +76,32 @@ private:
     VoiceId _nextVoice = 1;
 };
 
+// When the window's sound device is opened and its clips decoded.
+enum class SoundLoading {
+    // On a helper thread, in the order the clips are asked for. Nothing waits for
+    // it: a clip played before it is ready starts once it is (a one-shot that
+    // would come late is dropped instead), and plays nothing if it cannot be read.
+    Background,
+    // At the first play of each clip, on the calling thread: where there are no
+    // threads (the browser, which also opens sound only after a tap).
+    AtFirstPlay,
+};
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr SoundLoading kDefaultSoundLoading = SoundLoading::AtFirstPlay;
+#else
+inline constexpr SoundLoading kDefaultSoundLoading = SoundLoading::Background;
+#endif
+
 // The window's sound: SDL_mixer when a sound device opens, otherwise silence.
-// The device is opened on a helper thread (probing for one can take a tenth of
-// a second on a machine without sound), so the first frame need not wait; the
-// first call that needs sound waits for it. Call after the video is set up.
-std::unique_ptr<AudioMixer> OpenSoundInBackground(const std::filesystem::path& assetRoot);
+// Loading a clip only finds its file (a missing one is logged at once); the
+// device (probing for one can take a tenth of a second on a machine without
+// sound) and the decoding follow `loading`, so the first frame waits for
+// neither. Call after the video is set up.
+std::unique_ptr<AudioMixer> OpenSound(const std::filesystem::path& assetRoot,
+                                      SoundLoading loading = kDefaultSoundLoading);
+// The same with the device opened by `open` (tests: a device slow to come).
+using SoundDeviceOpener = std::function<std::unique_ptr<SdlMixer>(std::string* problem)>;
+std::unique_ptr<AudioMixer> OpenSound(const std::filesystem::path& assetRoot, SoundLoading loading,
+                                      SoundDeviceOpener open);
 
 }  // namespace tp

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -156,6 +157,36 @@ private:
     std::vector<SDL_Rect> _rects;
 };
 
+// Whether two commands put the same pixels on screen: a picture or a text moved
+// by less than rounds to another pixel draws exactly as before (a cursor that
+// bobs slowly changes its place in the list far more often than on screen).
+bool SameLook(const DrawCommand& a, const DrawCommand& b) {
+    if (a == b) return true;
+    // Turned and mirrored copies are placed to the fraction of a pixel.
+    if (a.kind != b.kind || a.rotationDegrees != 0.0f || b.rotationDegrees != 0.0f || a.flipX || a.flipY)
+        return false;
+    if (a.dest.width != b.dest.width || a.dest.height != b.dest.height) return false;
+    DrawCommand moved = b;
+    moved.dest = a.dest;
+    if (!(moved == a)) return false;
+    switch (a.kind) {
+        case DrawCommand::Kind::Image:
+            if (a.fill != FillMethod::None && a.fillAmount < 1.0f)
+                return false;  // a cut box rounds its own way
+            [[fallthrough]];
+        case DrawCommand::Kind::Rect: {
+            const SDL_Rect ra = Snap(a.dest);
+            const SDL_Rect rb = Snap(b.dest);
+            return ra.x == rb.x && ra.y == rb.y && ra.w == rb.w && ra.h == rb.h;
+        }
+        case DrawCommand::Kind::TextLine:
+            return std::lround(a.dest.x) == std::lround(b.dest.x) &&
+                   std::lround(a.dest.y) == std::lround(b.dest.y);
+        default:
+            return false;
+    }
+}
+
 bool IsClip(const DrawCommand& c) {
     return c.kind == DrawCommand::Kind::ClipPush || c.kind == DrawCommand::Kind::ClipPop;
 }
@@ -172,7 +203,7 @@ std::optional<std::vector<SDL_Rect>> ChangedRegions(const DrawList& before, cons
     const std::vector<DrawCommand>& b = after.commands;
     Regions regions;
     auto pair = [&](const DrawCommand& x, const DrawCommand& y) {
-        if (x == y) return true;
+        if (SameLook(x, y)) return true;
         if (x.kind != y.kind || IsClip(x)) return false;
         regions.Add(Footprint(x, metrics));
         regions.Add(Footprint(y, metrics));
@@ -207,7 +238,8 @@ Color PixelImage::At(int x, int y) const {
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int height,
-                                                                 const std::filesystem::path& assetRoot) {
+                                                                 const std::filesystem::path& assetRoot,
+                                                                 Composition composition) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         Log::Error(std::string("The in-memory screen cannot be made: ") + SDL_GetError());
@@ -219,31 +251,36 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int 
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface, assetRoot));
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface, assetRoot, composition));
 }
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::filesystem::path& assetRoot)
-    : SdlRenderDevice(renderer, nullptr, assetRoot) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::filesystem::path& assetRoot,
+                                 Composition composition)
+    : SdlRenderDevice(renderer, nullptr, assetRoot, composition) {}
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface,
-                                 const std::filesystem::path& assetRoot)
+                                 const std::filesystem::path& assetRoot, Composition composition)
     : _renderer(renderer),
       _surface(surface),
+      _assetRoot(assetRoot),
       _fonts(std::make_unique<FontLibrary>()),
       _lines(std::make_unique<TextLineCache>(renderer, *_fonts)),
       _sprites(std::make_unique<SpriteCache>(renderer, assetRoot)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_renderer, &info) == 0) {
         _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        _softwareSampling = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         // The software renderer draws into a surface that keeps its pixels, so a
         // frame can redraw only what changed; other back buffers are undefined.
-        _retainsFrame = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        _retainsFrame = _softwareSampling;
     }
-    _lastPixelSize = PixelSize();
+    _composeInTarget = composition == Composition::Target || !_retainsFrame;
+    _lastPixelSize = OutputSize();
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
     // Textures belong to the renderer: free them before it goes.
+    DropTarget();
     _lines.reset();
     _sprites.reset();
     SDL_DestroyRenderer(_renderer);
@@ -256,10 +293,91 @@ const char* SdlRenderDevice::RendererName() const {
 }
 
 Vec2 SdlRenderDevice::PixelSize() const {
+    return OutputSize();
+}
+
+Vec2 SdlRenderDevice::OutputSize() const {
     int w = 0;
     int h = 0;
+    // With a target set, SDL gives the target's size; the window's may have changed since.
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    if (target != nullptr) SDL_SetRenderTarget(_renderer, nullptr);
     SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (target != nullptr) SDL_SetRenderTarget(_renderer, target);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool SdlRenderDevice::EnsureTarget(Vec2 size) {
+    const int w = static_cast<int>(size.x);
+    const int h = static_cast<int>(size.y);
+    if (_target != nullptr) {
+        int tw = 0;
+        int th = 0;
+        if (SDL_QueryTexture(_target, nullptr, nullptr, &tw, &th) == 0 && tw == w && th == h) return true;
+        DropTarget();
+    }
+    if (w <= 0 || h <= 0) return false;
+    _target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (_target == nullptr) {
+        if (!_warnedTarget) {
+            _warnedTarget = true;
+            Log::Warning(std::string("No render target for the frame (") + SDL_GetError() +
+                         "); every changed frame is drawn whole.");
+        }
+        return false;
+    }
+    // Copied 1:1 over the whole window: no blending with what the window held.
+    SDL_SetTextureBlendMode(_target, SDL_BLENDMODE_NONE);
+    _hasFrame = false;
+    return true;
+}
+
+void SdlRenderDevice::DropTarget() {
+    if (_target == nullptr) return;
+    if (SDL_GetRenderTarget(_renderer) == _target) SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_DestroyTexture(_target);
+    _target = nullptr;
+}
+
+void SdlRenderDevice::BeginCompose() {
+    if (_target != nullptr && SDL_SetRenderTarget(_renderer, _target) != 0) {
+        Log::Warning(std::string("The frame's render target cannot be drawn into (") + SDL_GetError() +
+                     "); drawing to the window.");
+        DropTarget();
+    }
+}
+
+void SdlRenderDevice::EndCompose() {
+    if (_target != nullptr) SDL_SetRenderTarget(_renderer, nullptr);
+}
+
+double SdlRenderDevice::Show() {
+    if (_target != nullptr) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _target, nullptr, nullptr);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    SDL_RenderPresent(_renderer);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SdlRenderDevice::OnTargetsReset() {
+    Log::Info("The renderer lost its render targets: the next frame is drawn whole.");
+    _hasFrame = false;
+}
+
+void SdlRenderDevice::OnDeviceReset() {
+    Log::Info("The renderer lost its textures: pictures and texts are made again.");
+    // Their pixels are gone; SDL still wants the textures freed.
+    DropTarget();
+    _lines->Clear();
+    _sprites = std::make_unique<SpriteCache>(_renderer, _assetRoot);
+    _hasFrame = false;
+}
+
+double SdlRenderDevice::PresentAgain() {
+    if (!_hasFrame) return 0.0;
+    return Show();
 }
 
 std::optional<Vec2> SdlRenderDevice::SpriteSize(std::string_view path) {
@@ -271,28 +389,48 @@ TextMetrics& SdlRenderDevice::Text() {
 }
 
 void SdlRenderDevice::Present(const DrawList& list) {
-    const Vec2 size = PixelSize();
+    const Vec2 size = OutputSize();
     if (size != _lastPixelSize) {
         // Pictures were rasterised for the old scale; the new frame rasterises afresh.
         _sprites->DropRasters();
         _lastPixelSize = size;
         _hasFrame = false;
     }
-    // Software drawing costs milliseconds a frame; only what changed is drawn again.
+    // Without a target a GPU back buffer holds nothing of the last frame: draw it whole.
+    const bool composed = _composeInTarget && EnsureTarget(size);
+    const bool keepsFrame = _retainsFrame || composed;
+    // Drawing costs milliseconds a frame; only what changed is drawn again.
     // (Each region grows over the scaled copies it would cut: DrawRegion.)
     const std::optional<std::vector<SDL_Rect>> regions =
-        _retainsFrame && _hasFrame ? ChangedRegions(_last, list, *_fonts) : std::nullopt;
-    const int rasters = _sprites->RasterCount();
+        keepsFrame && _hasFrame ? ChangedRegions(_last, list, *_fonts) : std::nullopt;
     _redrawnPixels = 0;
+    _lastPresented = false;
+    const bool same =
+        !keepsFrame && _hasFrame && list.clearColor == _last.clearColor && list.commands == _last.commands;
+    if ((regions && regions->empty()) || same) {
+        // Nothing changed: the window keeps showing the last frame.
+        _last = list;
+        return;
+    }
+    const int rasters = _sprites->RasterCount();
+    BeginCompose();
     if (regions) {
+        // A region draws only the commands that reach into it: a GPU renderer pays
+        // for every draw call, clipped away or not.
+        _footprints.resize(list.commands.size());
+        for (std::size_t i = 0; i < list.commands.size(); ++i)
+            _footprints[i] = IsClip(list.commands[i]) ? SDL_Rect{} : Footprint(list.commands[i], *_fonts);
         for (const SDL_Rect& region : *regions) DrawRegion(list, region);
+        _footprints.clear();
     } else {
         Draw(list);
     }
     // A new raster may change how an unchanged command looks: draw the frame whole.
     if (regions && _sprites->RasterCount() != rasters) Draw(list);
+    EndCompose();
     _hasFrame = true;
-    SDL_RenderPresent(_renderer);
+    _presentSeconds = Show();
+    _lastPresented = true;
     _sprites->EndFrame();
     _last = list;
     ++_presents;
@@ -300,6 +438,11 @@ void SdlRenderDevice::Present(const DrawList& list) {
 
 void SdlRenderDevice::DrawRegion(const DrawList& list, const SDL_Rect& changed) {
     SDL_Rect region = changed;
+    if (!_softwareSampling) {
+        // A GPU samples a copy by its own coordinates, whatever the clip.
+        Draw(list, &region);
+        return;
+    }
     // A scaled or turned copy samples its picture by where its clip starts, so one
     // cut by the region would not match the pixels around it: grow the region over
     // such copies until none is cut. The copies of the last frame say beforehand
@@ -309,7 +452,8 @@ void SdlRenderDevice::DrawRegion(const DrawList& list, const SDL_Rect& changed) 
             grown = false;
             for (std::size_t i = 0; i < list.commands.size(); ++i) {
                 if (!_scaledCopies[i]) continue;
-                const SDL_Rect footprint = Footprint(list.commands[i], *_fonts);
+                const SDL_Rect footprint =
+                    i < _footprints.size() ? _footprints[i] : Footprint(list.commands[i], *_fonts);
                 SDL_Rect inside;
                 if (!SDL_IntersectRect(&footprint, &region, &inside)) continue;
                 if (inside.w == footprint.w && inside.h == footprint.h) continue;
@@ -331,7 +475,8 @@ void SdlRenderDevice::DrawRegion(const DrawList& list, const SDL_Rect& changed) 
 void SdlRenderDevice::NoteScaledCopy(const DrawCommand& command) {
     if (_commandIndex < _scaledCopies.size()) _scaledCopies[_commandIndex] = true;
     if (_region == nullptr) return;
-    const SDL_Rect footprint = Footprint(command, *_fonts);
+    const SDL_Rect footprint =
+        _commandIndex < _footprints.size() ? _footprints[_commandIndex] : Footprint(command, *_fonts);
     SDL_Rect inside;
     if (!SDL_IntersectRect(&footprint, _region, &inside)) return;
     if (inside.w == footprint.w && inside.h == footprint.h) return;
@@ -345,7 +490,7 @@ void SdlRenderDevice::NoteScaledCopy(const DrawCommand& command) {
 
 void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
     _region = region;
-    const Vec2 screen = PixelSize();
+    const Vec2 screen = _lastPixelSize;
     _redrawnPixels += region != nullptr
                           ? static_cast<std::int64_t>(region->w) * region->h
                           : static_cast<std::int64_t>(screen.x) * static_cast<std::int64_t>(screen.y);
@@ -364,7 +509,10 @@ void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
     } else {
         SDL_RenderClear(_renderer);
     }
-    _scaledCopies.assign(list.commands.size(), false);
+    // A region keeps what the commands it does not reach were drawn as last.
+    const bool culls = region != nullptr && _footprints.size() == list.commands.size();
+    if (!culls || _scaledCopies.size() != list.commands.size())
+        _scaledCopies.assign(list.commands.size(), false);
     for (_commandIndex = 0; _commandIndex < list.commands.size(); ++_commandIndex) {
         const DrawCommand& command = list.commands[_commandIndex];
         switch (command.kind) {
@@ -379,6 +527,8 @@ void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
         }
         if (!_clips.empty() && _clips.back().empty) continue;
         if (command.color.a <= 0.0f) continue;
+        if (culls && !SDL_HasIntersection(&_footprints[_commandIndex], region)) continue;
+        if (culls) _scaledCopies[_commandIndex] = false;  // noted again below when it still is
         switch (command.kind) {
             case DrawCommand::Kind::Image:
                 DrawImage(command);
@@ -559,19 +709,26 @@ void SdlRenderDevice::DrawText(const DrawCommand& command) {
 
 PixelImage SdlRenderDevice::Capture() {
     const std::int64_t redrawn = _redrawnPixels;
+    BeginCompose();
     Draw(_last);
+    EndCompose();
     _redrawnPixels = redrawn;
     return ReadPixels();
 }
 
 PixelImage SdlRenderDevice::ReadPixels() {
     PixelImage image;
-    const Vec2 size = PixelSize();
-    image.width = static_cast<int>(size.x);
-    image.height = static_cast<int>(size.y);
+    BeginCompose();  // the composed frame, when there is one
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    image.width = w;
+    image.height = h;
     image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u);
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                             image.width * 4) != 0) {
+    const int read =
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4);
+    EndCompose();
+    if (read != 0) {
         Log::Error(std::string("The screen cannot be read back: ") + SDL_GetError());
         return {};
     }
@@ -579,7 +736,8 @@ PixelImage SdlRenderDevice::ReadPixels() {
 }
 
 bool SdlRenderDevice::SaveScreenshot(const std::string& pngPath) {
-    PixelImage image = Capture();
+    // A frame kept between presents is saved as shown, partial redraws and all.
+    PixelImage image = _hasFrame && (_retainsFrame || _target != nullptr) ? ReadPixels() : Capture();
     if (image.width == 0) return false;
     sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height, 32,
                                                             image.width * 4, SDL_PIXELFORMAT_RGBA32));

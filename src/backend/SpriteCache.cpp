@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "backend/FreedMemory.hpp"
 #include "engine/sys/Log.hpp"
 
 namespace tp {
@@ -50,6 +51,14 @@ std::optional<std::string_view> Attribute(std::string_view tag, std::string_view
     return std::nullopt;
 }
 
+// Part of every disk cache key: another SDL_image may rasterise the same SVG differently.
+std::uint64_t RasteriserStamp() {
+    const SDL_version* v = IMG_Linked_Version();
+    const std::string version = "SDL_image " + std::to_string(v->major) + "." + std::to_string(v->minor) +
+                                "." + std::to_string(v->patch);
+    return RasterDiskCache::HashContent(version) * 0x9e3779b97f4a7c15ull;
+}
+
 }  // namespace
 
 std::optional<Vec2> ParseSvgSize(std::string_view svg) {
@@ -84,7 +93,10 @@ std::optional<Vec2> ParseSvgSize(std::string_view svg) {
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path assetRoot)
-    : _renderer(renderer), _resources(std::move(assetRoot)) {}
+    : SpriteCache(renderer, std::move(assetRoot), RasterDiskCache(RasterDiskCache::DefaultFolder())) {}
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::filesystem::path assetRoot, RasterDiskCache disk)
+    : _renderer(renderer), _resources(std::move(assetRoot)), _disk(std::move(disk)) {}
 
 int SpriteCache::RasterWidthFor(float pixelWidth) {
     if (!(pixelWidth > 1.0f)) return 1;
@@ -121,6 +133,7 @@ SpriteCache::Entry& SpriteCache::Load(std::string_view path) {
         entry.svg = true;
         entry.natural = *size;
         entry.svgText = std::move(*text);
+        entry.contentHash = RasterDiskCache::HashContent(entry.svgText) ^ RasteriserStamp();
         entry.available = true;
         return entry;
     }
@@ -166,6 +179,15 @@ const SpriteCache::Picture* SpriteCache::Get(std::string_view path, float pixelW
         it->second.lastUse = _frame;
         return &it->second.picture;
     }
+    // A later start finds on disk the exact raster an earlier one settled on, and
+    // skips the coarse step it would otherwise go through first.
+    if (!steady)
+        if (sdl::Surface stored = _disk.Load(entry.contentHash, exact)) {
+            entry.steadyFrames = kSteadyDrawsForExactRaster;
+            return AddRaster(entry, exact, std::move(stored));
+        }
+    if (sdl::Surface stored = _disk.Load(entry.contentHash, width))
+        return AddRaster(entry, width, std::move(stored));
     return Rasterise(path, entry, width);
 }
 
@@ -173,14 +195,23 @@ const SpriteCache::Picture* SpriteCache::Rasterise(std::string_view path, Entry&
     SDL_RWops* rw = SDL_RWFromConstMem(entry.svgText.data(), static_cast<int>(entry.svgText.size()));
     sdl::Surface surface(rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr);
     if (rw != nullptr) SDL_RWclose(rw);
-    sdl::Texture texture(surface ? SDL_CreateTextureFromSurface(_renderer, surface.get()) : nullptr);
-    if (!texture) {
+    if (surface) {
+        ++_rasterisedCount;
+        _disk.Store(entry.contentHash, width, *surface);
+    }
+    const Picture* picture = surface ? AddRaster(entry, width, std::move(surface)) : nullptr;
+    if (picture == nullptr) {
         Log::Warning("Picture \"" + std::string(path) + "\" cannot be rasterised (" + IMG_GetError() +
                      "); it is not drawn.");
         entry.available = false;
         entry.rasters.clear();
-        return nullptr;
     }
+    return picture;
+}
+
+const SpriteCache::Picture* SpriteCache::AddRaster(Entry& entry, int width, sdl::Surface surface) {
+    sdl::Texture texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    if (!texture) return nullptr;
     ++_rasterCount;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -198,9 +229,11 @@ void SpriteCache::DropRasters() {
 void SpriteCache::EndFrame() {
     ++_frame;
     if (_frame % 60 != 0) return;
+    std::size_t dropped = 0;
     for (auto& [path, entry] : _entries)
-        std::erase_if(entry.rasters,
-                      [&](const auto& r) { return _frame - r.second.lastUse > kRasterIdleFrames; });
+        dropped += std::erase_if(
+            entry.rasters, [&](const auto& r) { return _frame - r.second.lastUse > kRasterIdleFrames; });
+    if (dropped > 0) GiveFreedMemoryBack();
 }
 
 }  // namespace tp

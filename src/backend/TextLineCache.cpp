@@ -22,7 +22,7 @@ const TextLineCache::Line* TextLineCache::Get(std::string_view font, float pixel
         return &it->second->line;
     }
     ++_misses;
-    TTF_Font* ttf = _fonts.Get(font, pixelSize);
+    TTF_Font* ttf = _fonts.Get(font, pixelSize, text);
     if (ttf == nullptr) return nullptr;
     const std::string terminated(text);
     sdl::Surface surface(TTF_RenderUTF8_Blended(ttf, terminated.c_str(), SDL_Color{255, 255, 255, 255}));

@@ -19,6 +19,7 @@ class LinkOpener;
 // How the app starts a game.
 struct SessionOptions {
     std::filesystem::path dataFolder;          // where prefs.sqlite3 lives (already resolved)
+    std::filesystem::path assetRoot;           // the game's files; Resources::DefaultRoot() when empty
     std::optional<int> deviceLanguage;         // platform language number; the system's when empty
     std::optional<std::uint64_t> seed;         // random seed; random when empty
     std::optional<std::string> previewTalk;    // play only this talk (authors' preview)
@@ -34,6 +35,7 @@ struct TalkSnapshot {
     bool talking = false;       // a bubble shows, or a talk is held at a break
     bool pageComplete = false;  // what is on screen waits for a tap to go on
     tp::Vec2 tapPoint;          // where that tap goes: canvas units, origin top left, y down
+    bool textShown = false;     // a bubble on screen shows some of its text
 };
 
 // One running game: the assembled scene and everything it owns. The app's frame

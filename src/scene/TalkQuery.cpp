@@ -1,7 +1,9 @@
 #include "scene/TalkQuery.hpp"
 
 #include "engine/object/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/TapTarget.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/bubble/FukidashiCR.hpp"
 #include "game/bubble/FukidashiManager.hpp"
 #include "game/core/MainSceneParam.hpp"
@@ -22,6 +24,17 @@ bool WaitsForTap(const FukidashiCR& bubble) {
            bubble.IsCompleteDisplayText();
 }
 
+// Some of the page is typed and the bubble has grown at least halfway out of its
+// pop-in, so that the text can be read.
+bool ShowsText(const FukidashiCR& bubble) {
+    const tp::Text* text = bubble._TextFukidashi;
+    if (text == nullptr || text->text.empty() || !tp::TapPointOf(bubble.gameObject())) return false;
+    const tp::RectTransform* rect = text->rectTransform();
+    if (rect == nullptr) return false;
+    const float height = rect->size().y;
+    return height > 0.0f && rect->WorldRect().height >= 0.5f * height;
+}
+
 }  // namespace
 
 TalkSnapshot TalkStateOf(const FukidashiManager* runner) {
@@ -34,6 +47,7 @@ TalkSnapshot TalkStateOf(const FukidashiManager* runner) {
         const FukidashiCR* bubble = weak.Get();
         if (bubble == nullptr || !bubble->gameObject().activeInHierarchy()) continue;
         state.talking = true;
+        if (ShowsText(*bubble)) state.textShown = true;
         if (closesItself || !WaitsForTap(*bubble) || bubble->gameObject().GetSiblingIndex() < top) continue;
         // Still popping out at scale 0, it is not on screen yet.
         if (const auto point = tp::TapPointOf(bubble->gameObject())) {

@@ -158,6 +158,47 @@ TEST_F(EndToEnd, ReadTalksReadsAPreviewedTalkToItsEnd) {
     EXPECT_TRUE(fs::is_regular_file(dir / "shots" / "read.png"));
 }
 
+// The trace the measuring scripts read: a still page of the preview is shown
+// again only as its cursor pulses, not at every frame.
+TEST_F(EndToEnd, TheFrameTraceShowsAPreviewedPageTypeAndThenRestWithFewPresents) {
+    const fs::path script = WriteScript("wait 7\nquit\n");
+    ASSERT_EQ(RunScript(script, dir / "shots",
+                        {"--preview-talk", "I_AirCleaner_0", "--lang", "en", "--frame-trace",
+                         (dir / "trace").string()}),
+              0)
+        << err;
+    std::ifstream in(dir / "trace");
+    std::vector<std::string> events;
+    int presentsAfterComplete = 0;
+    int completeFrame = 0;
+    double lastWall = -1.0;
+    double lastCpu = -1.0;
+    int frame = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        double wall = 0.0;
+        double cpu = 0.0;
+        std::string event;
+        ASSERT_TRUE(fields >> wall >> cpu >> frame) << line;
+        std::getline(fields >> std::ws, event);
+        EXPECT_GE(wall, lastWall) << line;
+        EXPECT_GE(cpu, lastCpu) << line;
+        lastWall = wall;
+        lastCpu = cpu;
+        if (event == "talk complete") completeFrame = frame;
+        if (event == "present") {
+            if (!events.empty() && events.back() == "talk complete") ++presentsAfterComplete;
+            continue;
+        }
+        events.push_back(event);
+    }
+    // Frames of 1/60 s; the page's cursor pulses 20 times a second.
+    EXPECT_EQ(events, (std::vector<std::string>{"talk typing", "talk complete", "end"}));
+    EXPECT_EQ(frame, 7 * 60);
+    EXPECT_GT(presentsAfterComplete, 0);
+    EXPECT_LE(presentsAfterComplete, (frame - completeFrame) / 3 + 1);
+}
+
 TEST_F(EndToEnd, AnElementThatNeverComesStopsTheRunAtItsLineAndSavesNothingOfItsOwn) {
     const fs::path script = WriteScript("wait 1\ntap @NoSuchThing\nscreenshot never\n");
     const int status = Run({"--headless", "--data-dir", (dir / "D").string(), "--script", script.string(),

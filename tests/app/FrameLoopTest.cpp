@@ -84,10 +84,31 @@ TEST_F(FrameLoopTest, InputRedrawsOnlyTheFramesItChanges) {
     EXPECT_EQ(session.draws, 3);  // the first frame, the press and the release
 }
 
-TEST_F(FrameLoopTest, AGameThatAlwaysChangesIsDrawnEveryFrame) {
+TEST_F(FrameLoopTest, AGameThatAlwaysSaysItChangedIsDrawnEveryFrameButShownOnlyWhenItDid) {
     session.alwaysChanging = true;
     Run("wait 0.5");
     EXPECT_EQ(session.draws, session.frames);
+    EXPECT_EQ(backend->Device().PresentCount(), 1u);  // its list never changed
+}
+
+// The loop's body runs one frame a call, as a browser's main loop would call it.
+TEST_F(FrameLoopTest, StepsDrivenFromOutsideRunTheGameFrameByFrame) {
+    ScriptRunner script(std::get<Script>(ParseScript("wait 0.5\ntap 180 320\nwait 0.5", "run.txt")));
+    FrameLoop loop(*backend, session, clock, &script, settings);
+    int steps = 0;
+    int shown = 0;
+    while (loop.Step()) {
+        ++steps;
+        EXPECT_EQ(session.frames, steps);
+        shown += loop.Presented() ? 1 : 0;
+    }
+    EXPECT_EQ(steps, 62);  // 30 frames, the press, the release, 30 frames
+    EXPECT_EQ(session.draws, 3);
+    EXPECT_EQ(shown, 1);  // the press and the release drew the same list again
+    EXPECT_EQ(session.saves, 0);
+    const FrameLoopResult result = loop.Finish();
+    EXPECT_EQ(result.frames, steps);
+    EXPECT_EQ(session.saves, 1);
 }
 
 TEST_F(FrameLoopTest, ScriptMovesTheClockAndTakesScreenshots) {

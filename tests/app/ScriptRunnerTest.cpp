@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/ScriptRunner.hpp"
+#include "engine/sys/Log.hpp"
 
 namespace {
 
@@ -86,6 +87,7 @@ public:
         return it->second.at;
     }
     TalkSnapshot TalkState() const override { return game.State(); }
+    MemoryUse Memory() const override { return memory; }
 
     struct Element {
         double from;  // on screen from this game time on
@@ -100,6 +102,7 @@ public:
     std::vector<std::string> shots;
     int frames = 0;  // frames run (each presents)
     bool failScreenshots = false;
+    MemoryUse memory;
 };
 
 Script Parse(std::string_view text) {
@@ -207,6 +210,26 @@ TEST(ScriptRunnerTest, ClockAndScreenshotsTakeNoFrames) {
     EXPECT_EQ(frames.size(), 6u);
     EXPECT_DOUBLE_EQ(host.shifted, 3540.0);
     EXPECT_EQ(host.shots, (std::vector<std::string>{"a@3", "b@3", "c@6"}));
+}
+
+TEST(ScriptRunnerTest, MemoryLogsTheResidentSizeWithItsLabelBetweenFrames) {
+    struct Case {
+        MemoryUse memory;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{{123456, 4567}, "Memory day_2: resident 123456 kB, heap in use 4567 kB"},
+          Case{{123456, std::nullopt},
+               "Memory day_2: resident 123456 kB, heap in use unknown on this system"},
+          Case{{}, "Memory day_2: resident unknown on this system, heap in use unknown on this system"}}) {
+        SCOPED_TRACE(c.line);
+        FakeHost host;
+        host.memory = c.memory;
+        tp::LogCapture log;
+        ScriptRunner runner(Parse("wait 0.05\nmemory day_2\nwait 0.05"));
+        EXPECT_EQ(RunScript(runner, host).size(), 6u);
+        EXPECT_EQ(log.Count(tp::LogLevel::Info, c.line), 1);
+    }
 }
 
 TEST(ScriptRunnerTest, AFirstScreenshotWaitsForAPresentedFrame) {

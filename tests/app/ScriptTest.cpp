@@ -27,8 +27,9 @@ TEST(ScriptParse, ReadsEveryCommand) {
         "clock +3600\n"
         "clock -60.5\n"
         "screenshot title_01\n"
-        "quit\n");
-    ASSERT_EQ(s.commands.size(), 11u);
+        "quit\n"
+        "memory day_1\n");
+    ASSERT_EQ(s.commands.size(), 12u);
     EXPECT_EQ(s.commands[0].kind, Kind::Wait);
     EXPECT_DOUBLE_EQ(s.commands[0].seconds, 1.5);
     EXPECT_EQ(s.commands[1].kind, Kind::Tap);
@@ -45,6 +46,8 @@ TEST(ScriptParse, ReadsEveryCommand) {
     EXPECT_EQ(s.commands[9].kind, Kind::Screenshot);
     EXPECT_EQ(s.commands[9].name, "title_01");
     EXPECT_EQ(s.commands[10].kind, Kind::Quit);
+    EXPECT_EQ(s.commands[11].kind, Kind::Memory);
+    EXPECT_EQ(s.commands[11].name, "day_1");
 }
 
 TEST(ScriptParse, ReadsTheCommandsThatNameElements) {
@@ -109,6 +112,8 @@ TEST(ScriptParse, NamesTheLineAndTheReasonOfEveryError) {
         {"screenshot .hidden", 1, "not a screenshot name"},
         {"screenshot two words", 1, "takes one name"},
         {"quit now", 1, "\"quit\" takes no arguments"},
+        {"memory", 1, "\"memory\" takes one label, got 0 arguments"},
+        {"memory day 1", 1, "got 2 arguments"},
         {"wait 1\ntap @", 2, "\"tap @\" needs the name of an element"},
         {"wait-for @", 1, "\"wait-for @\" needs the name"},
         {"tap @A B", 1, "\"tap\" takes one @NAME, got 2 arguments"},

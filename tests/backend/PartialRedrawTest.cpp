@@ -8,11 +8,19 @@
 namespace tp::testing {
 namespace {
 
+using Composition = SdlRenderDevice::Composition;
+
 // A frame that redraws only what changed must leave exactly the pixels a whole
-// redraw of the same list leaves, whatever changed between the frames.
-class PartialRedraw : public HeadlessTest {
+// redraw of the same list leaves, whatever changed between the frames: in place
+// (the software renderer) and in a render target (the GPU path).
+class PartialRedraw : public ::testing::TestWithParam<Composition> {
 protected:
-    Vec2 ScreenSize() const override { return {200, 240}; }
+    void SetUp() override {
+        _device = SdlRenderDevice::CreateHeadless(200, 240, kTestData, GetParam());
+        ASSERT_TRUE(_device);
+        ASSERT_EQ(_device->ComposesInTarget(), GetParam() == Composition::Target);
+    }
+    SdlRenderDevice& Device() { return *_device; }
 
     DrawList Base() const {
         DrawList list;
@@ -32,9 +40,17 @@ protected:
         list.commands.push_back(turned);
         return list;
     }
+
+private:
+    std::unique_ptr<SdlRenderDevice> _device;
 };
 
-TEST_F(PartialRedraw, LeavesTheSamePixelsAsAWholeRedraw) {
+INSTANTIATE_TEST_SUITE_P(Compositions, PartialRedraw,
+                         ::testing::Values(Composition::Auto, Composition::Target), [](const auto& info) {
+                             return info.param == Composition::Target ? "Target" : "InPlace";
+                         });
+
+TEST_P(PartialRedraw, LeavesTheSamePixelsAsAWholeRedraw) {
     struct Change {
         const char* what;
         std::function<void(DrawList&)> apply;
@@ -47,6 +63,9 @@ TEST_F(PartialRedraw, LeavesTheSamePixelsAsAWholeRedraw) {
          }},
         {"a text", [](DrawList& l) { l.commands[2].text = "HP 649"; }},
         {"a picture moved", [](DrawList& l) { l.commands[3].dest.x += 7; }},
+        {"a picture moved less than a pixel", [](DrawList& l) { l.commands[3].dest.x += 0.3f; }},
+        {"a picture moved onto the next pixel", [](DrawList& l) { l.commands[3].dest.y += 0.6f; }},
+        {"a text moved less than a pixel", [](DrawList& l) { l.commands[2].dest.y -= 0.4f; }},
         {"a radial fill", [](DrawList& l) { l.commands[4].fillAmount = 0.75f; }},
         {"a rotation", [](DrawList& l) { l.commands[5].rotationDegrees = 35.0f; }},
         {"a command added",
@@ -82,7 +101,7 @@ TEST_F(PartialRedraw, LeavesTheSamePixelsAsAWholeRedraw) {
 
 // Small things that move, appear or vanish far apart redraw only their own
 // pixels, not the hull around them nor the whole screen.
-TEST_F(PartialRedraw, SmallChangesRedrawOnlyTheirOwnPixels) {
+TEST_P(PartialRedraw, SmallChangesRedrawOnlyTheirOwnPixels) {
     DrawList base;
     base.clearColor = Color::FromHex(0x203040);
     base.commands = {RectCommand({0, 0, 200, 240}, Color::FromHex(0x405060)),
@@ -108,6 +127,14 @@ TEST_F(PartialRedraw, SmallChangesRedrawOnlyTheirOwnPixels) {
          },
          14 * 10},
         {"a mark hidden", [](DrawList& l) { l.commands.pop_back(); }, 12 * 12},
+        {"motes moved less than rounds to another pixel",
+         [](DrawList& l) {
+             l.commands[1].dest.x += 0.2f;
+             l.commands[3].dest.y -= 0.3f;
+         },
+         0},
+        {"a mote moved half a pixel onto the next", [](DrawList& l) { l.commands[2].dest.x += 0.5f; },
+         12 * 12},
     };
     SdlRenderDevice& device = Device();
     for (const Change& change : changes) {
@@ -117,8 +144,43 @@ TEST_F(PartialRedraw, SmallChangesRedrawOnlyTheirOwnPixels) {
         change.apply(list);
         device.Present(list);
         EXPECT_LE(device.LastRedrawnPixels(), change.most);
+        EXPECT_EQ(device.LastPresented(), change.most > 0);
         const PixelImage partial = device.ReadPixels();
         EXPECT_TRUE(partial.rgba == device.Capture().rgba);
+    }
+}
+
+// A frame that looks like the last one is not shown; one after the frame's
+// pixels were lost (the window uncovered, the render targets or the whole device
+// reset) is drawn whole and shown, and looks as before.
+TEST_P(PartialRedraw, AStillFrameShowsNothingAndALostFrameIsDrawnWhole) {
+    SdlRenderDevice& device = Device();
+    const DrawList list = Base();
+    device.Present(list);
+    const PixelImage before = device.ReadPixels();
+    const std::uint64_t shown = device.PresentCount();
+    for (int i = 0; i < 3; ++i) device.Present(list);
+    EXPECT_EQ(device.PresentCount(), shown);
+    EXPECT_FALSE(device.LastPresented());
+    EXPECT_EQ(device.LastRedrawnPixels(), 0);
+
+    const std::int64_t screen = 200 * 240;
+    struct Loss {
+        const char* what;
+        std::function<void(SdlRenderDevice&)> apply;
+    };
+    const std::vector<Loss> losses = {
+        {"the window uncovered", [](SdlRenderDevice& d) { d.Invalidate(); }},
+        {"the render targets reset", [](SdlRenderDevice& d) { d.OnTargetsReset(); }},
+        {"the device reset", [](SdlRenderDevice& d) { d.OnDeviceReset(); }},
+    };
+    for (const Loss& loss : losses) {
+        SCOPED_TRACE(loss.what);
+        loss.apply(device);
+        device.Present(list);
+        EXPECT_TRUE(device.LastPresented());
+        EXPECT_EQ(device.LastRedrawnPixels(), screen);
+        EXPECT_TRUE(device.ReadPixels().rgba == before.rgba);
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <thread>
 
 #include "BackendTestSupport.hpp"
 #include "backend/SdlMixer.hpp"
@@ -105,34 +108,154 @@ TEST_F(SdlMixerTest, AStoppedVoiceDoesNotControlTheSoundThatTookItsChannel) {
     EXPECT_FALSE(mixer->IsPlaying(old));
 }
 
-TEST(BackgroundSound, PlaysOnceTheDeviceHasOpened) {
+// The game's mixer in both forms: readied on a helper thread, or at the first play.
+class LazySound : public ::testing::TestWithParam<SoundLoading> {
+public:
+    void TearDown() override { ::unsetenv("SDL_AUDIODRIVER"); }
+    // Asks until `done` holds (the helper thread's results reach the main thread at its calls).
+    template <class Done>
+    static bool Eventually(Done done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+};
+
+// A clip is handed out at once; a voice asked for before it is decoded plays once it is.
+TEST_P(LazySound, AClipPlayedBeforeItIsDecodedPlaysOnceItIs) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    {
-        auto mixer = OpenSoundInBackground(kTestData);
-        const auto clip = mixer->LoadClip("Sounds/Beep");
+    auto mixer = OpenSound(kTestData, GetParam());
+    for (const char* path : {"Sounds/Beep", "Sounds/Tune"}) {
+        SCOPED_TRACE(path);
+        const auto clip = mixer->LoadClip(path);
         EXPECT_NE(clip->handle, 0u);
-        EXPECT_GT(clip->lengthSeconds, 0.0f);  // a real device decoded it
         const VoiceId voice = mixer->Play(*clip, true, 1.0f, 1.0f);
+        EXPECT_NE(voice, 0u);
+        EXPECT_TRUE(mixer->IsPlaying(voice));
+        ASSERT_TRUE(Eventually([&] { return mixer->IsPlaying(voice) && clip->lengthSeconds > 0.0f; }));
+        mixer->Pause(voice);
+        EXPECT_FALSE(mixer->IsPlaying(voice));
+        mixer->Resume(voice);
         EXPECT_TRUE(mixer->IsPlaying(voice));
         mixer->Stop(voice);
         EXPECT_FALSE(mixer->IsPlaying(voice));
     }
+}
+
+// What the game did to a voice while its clip was still being read holds once it is.
+TEST_P(LazySound, AVoiceStoppedOrPausedBeforeItsClipIsReadyStaysSo) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto mixer = OpenSound(kTestData, GetParam());
+    const auto clip = mixer->LoadClip("Sounds/Beep");
+    const VoiceId stopped = mixer->Play(*clip, true, 1.0f, 1.0f);
+    mixer->Stop(stopped);
+    const VoiceId paused = mixer->Play(*clip, true, 1.0f, 1.0f);
+    mixer->Pause(paused);
+    ASSERT_TRUE(Eventually([&] {
+        mixer->IsPlaying(paused);
+        return clip->lengthSeconds > 0.0f;
+    }));
+    EXPECT_FALSE(mixer->IsPlaying(stopped));
+    EXPECT_FALSE(mixer->IsPlaying(paused));
+    mixer->Resume(paused);
+    EXPECT_TRUE(mixer->IsPlaying(paused));
+}
+
+// A missing sound is told when it is asked for, an unreadable one once it has
+// been read; either plays nothing and is told once.
+TEST_P(LazySound, AMissingOrUnreadableSoundIsLoggedOnceAndPlaysNothing) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const char* path : {"Sounds/Nowhere", "Sounds/Broken"}) {
+        SCOPED_TRACE(path);
+        LogCapture log;
+        {
+            auto mixer = OpenSound(kTestData, GetParam());
+            const auto clip = mixer->LoadClip(path);
+            EXPECT_EQ(mixer->LoadClip(path), clip);
+            const VoiceId early = mixer->Play(*clip, false, 1.0f, 1.0f);
+            ASSERT_TRUE(Eventually([&] {
+                mixer->IsPlaying(early);
+                return log.Count(LogLevel::Warning, path) > 0;
+            }));
+            EXPECT_FALSE(mixer->IsPlaying(early));
+            EXPECT_EQ(mixer->Play(*clip, false, 1.0f, 1.0f), 0u);
+        }
+        EXPECT_EQ(log.Count(LogLevel::Warning, path), 1);
+    }
+}
+
+TEST_P(LazySound, WithoutADeviceTheGameGoesOnSilently) {
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCapture log;
+    {
+        auto mixer = OpenSound(kTestData, GetParam());
+        const auto clip = mixer->LoadClip("Sounds/Beep");
+        const VoiceId voice = mixer->Play(*clip, true, 1.0f, 1.0f);
+        ASSERT_TRUE(Eventually([&] {
+            mixer->IsPlaying(voice);
+            return log.Count(LogLevel::Info, "No sound device") > 0;
+        }));
+        EXPECT_FALSE(mixer->IsPlaying(voice));
+        mixer->Pause(voice);
+        mixer->Stop(voice);
+        EXPECT_EQ(mixer->Play(*clip, false, 1.0f, 1.0f), 0u);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Info, "No sound device"), 1);
+}
+
+// Closing the game while the helper thread is still opening the device or
+// decoding: it is joined, and nothing it held is left behind.
+TEST_P(LazySound, ClosesCleanlyWhileStillLoading) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (int round = 0; round < 3; ++round) {
+        auto mixer = OpenSound(kTestData, GetParam());
+        const auto beep = mixer->LoadClip("Sounds/Beep");
+        mixer->LoadClip("Sounds/Tune");
+        mixer->Play(*beep, true, 1.0f, 1.0f);
+    }
+}
+
+// A device that takes its time to open holds up no call of the game: clips and
+// voices are handed out meanwhile, a loop starts once it is there, and a
+// one-shot that would now come long after its moment is dropped.
+TEST(LazySoundBackground, NothingWaitsForASlowDevice) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto mixer = OpenSound(kTestData, SoundLoading::Background, [&entered, released](std::string* problem) {
+        entered.set_value();
+        released.wait();
+        return SdlMixer::Open(kTestData, problem);
+    });
+    entered.get_future().wait();  // the device is being opened from here on
+    std::shared_ptr<AudioClip> clip;
+    VoiceId loop = 0;
+    VoiceId shot = 0;
+    auto calls = std::async(std::launch::async, [&] {
+        clip = mixer->LoadClip("Sounds/Beep");
+        loop = mixer->Play(*clip, true, 1.0f, 1.0f);
+        shot = mixer->Play(*clip, false, 1.0f, 1.0f);
+        return mixer->IsPlaying(loop);
+    });
+    const bool answered = calls.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the one-shot's moment passes
+    release.set_value();
+    ASSERT_TRUE(answered) << "a call waited for the device";
+    EXPECT_TRUE(calls.get());
+    ASSERT_TRUE(LazySound::Eventually([&] { return mixer->IsPlaying(loop) && clip->lengthSeconds > 0.0f; }));
+    EXPECT_FALSE(mixer->IsPlaying(shot));
     ::unsetenv("SDL_AUDIODRIVER");
 }
 
-TEST(BackgroundSound, WithoutADeviceTheGameGoesOnSilently) {
-    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    {
-        LogCapture log;
-        auto mixer = OpenSoundInBackground(kTestData);
-        const auto clip = mixer->LoadClip("Sounds/Beep");
-        const VoiceId voice = mixer->Play(*clip, false, 1.0f, 1.0f);
-        mixer->Pause(voice);
-        mixer->Stop(voice);
-        EXPECT_EQ(log.Count(LogLevel::Info, "No sound device"), 1);
-    }
-    ::unsetenv("SDL_AUDIODRIVER");
-}
+INSTANTIATE_TEST_SUITE_P(Loading, LazySound,
+                         ::testing::Values(SoundLoading::Background, SoundLoading::AtFirstPlay),
+                         [](const auto& info) {
+                             return info.param == SoundLoading::Background ? "Background" : "AtFirstPlay";
+                         });
 
 }  // namespace
 }  // namespace tp::testing

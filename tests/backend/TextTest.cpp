@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
 
 #include "BackendTestSupport.hpp"
 #include "backend/FontLibrary.hpp"
 #include "backend/FontLocator.hpp"
+#include "backend/SdlHandles.hpp"
 #include "backend/TextLineCache.hpp"
 #include "engine/sys/Log.hpp"
 #include "support/TempFolder.hpp"
@@ -159,6 +163,116 @@ TEST(FontLibraryTest, ADamagedFontIsReportedOnce) {
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_EQ(log.Count(LogLevel::Error, "broken.ttf cannot be opened"), 1);
+}
+
+bool DefaultIsNotoCjk() {
+    const auto face = FontLocator::FindDefault();
+    return face && face->family == "Noto Sans CJK JP";
+}
+
+// Texts a screen in English shows, at the sizes the game draws.
+const char* const kLatinTexts[] = {"A square box arrived", "HP 100 / EN 25",
+                                   "It\u2019s \u201cfine\u201d\u2026 caf\u00e9 \u20ac5"};
+const float kSizes[] = {10.0f, 15.0f, 21.0f, 32.0f};
+
+TEST(FontLibraryTest, EnglishNeverOpensTheCjkFaceJapaneseOpensItAtItsFirstText) {
+    ScopedEnv none("TIMEPARCEL_FONT", "");
+    if (!DefaultIsNotoCjk()) GTEST_SKIP() << "the default font is not Noto Sans CJK JP";
+    FontLibrary fonts;
+    for (const char* text : kLatinTexts)
+        for (float size : kSizes) {
+            EXPECT_GT(fonts.MeasureWidth(text, "", size), 0.0f);
+            EXPECT_GT(fonts.LineHeight("", size), 0.0f);
+            EXPECT_NE(fonts.Get("", size, text), nullptr);
+        }
+    EXPECT_FALSE(fonts.OpenedDefaultFace());
+    // One character the Latin cut lacks is enough.
+    EXPECT_GT(fonts.MeasureWidth("HP 100 \u6642", "", 15.0f), 0.0f);
+    EXPECT_TRUE(fonts.OpenedDefaultFace());
+}
+
+// The same glyphs and metrics as the CJK face's own: switching costs no pixel.
+TEST(FontLibraryTest, TheLatinCutDrawsExactlyAsTheCjkFace) {
+    ScopedEnv none("TIMEPARCEL_FONT", "");
+    if (!DefaultIsNotoCjk()) GTEST_SKIP() << "the default font is not Noto Sans CJK JP";
+    FontLibrary withCut;
+    FontLibrary cjkOnly(std::nullopt);
+    for (const char* text : kLatinTexts)
+        for (float size : kSizes) {
+            SCOPED_TRACE(std::string(text) + " at " + std::to_string(size));
+            EXPECT_EQ(withCut.MeasureWidth(text, "", size), cjkOnly.MeasureWidth(text, "", size));
+            EXPECT_EQ(withCut.LineHeight("", size), cjkOnly.LineHeight("", size));
+            sdl::Surface a(
+                TTF_RenderUTF8_Blended(withCut.Get("", size, text), text, SDL_Color{255, 255, 255, 255}));
+            sdl::Surface b(
+                TTF_RenderUTF8_Blended(cjkOnly.Get("", size, text), text, SDL_Color{255, 255, 255, 255}));
+            ASSERT_TRUE(a && b);
+            ASSERT_EQ(a->w, b->w);
+            ASSERT_EQ(a->h, b->h);
+            for (int y = 0; y < a->h; ++y)
+                ASSERT_EQ(std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
+                                      static_cast<const char*>(b->pixels) + y * b->pitch,
+                                      static_cast<std::size_t>(a->w) * 4),
+                          0)
+                    << "row " << y;
+        }
+    EXPECT_FALSE(withCut.OpenedDefaultFace());
+}
+
+bool SameLine(FontLibrary& a, FontLibrary& b, const char* text, float size) {
+    sdl::Surface one(TTF_RenderUTF8_Blended(a.Get("", size, text), text, SDL_Color{255, 255, 255, 255}));
+    sdl::Surface two(TTF_RenderUTF8_Blended(b.Get("", size, text), text, SDL_Color{255, 255, 255, 255}));
+    if (!one || !two || one->w != two->w || one->h != two->h) return false;
+    for (int y = 0; y < one->h; ++y)
+        if (std::memcmp(static_cast<const char*>(one->pixels) + y * one->pitch,
+                        static_cast<const char*>(two->pixels) + y * two->pitch,
+                        static_cast<std::size_t>(one->w) * 4) != 0)
+            return false;
+    return true;
+}
+
+// A text growing through many sizes re-sizes fonts already open instead of
+// opening more; what it draws is what a font opened at that size draws.
+TEST(FontLibraryTest, ManySizesInARowDrawAsFreshlyOpenedFonts) {
+    const char* const texts[] = {"A square box arrived", "\u6642\u3092\u8d85\u3048\u308b\u5c0f\u5305"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        FontLibrary growing;
+        for (int size = 4; size <= 24; ++size) {
+            growing.MeasureWidth(text, "", static_cast<float>(size));
+            FontLibrary fresh;
+            EXPECT_EQ(growing.MeasureWidth(text, "", static_cast<float>(size)),
+                      fresh.MeasureWidth(text, "", static_cast<float>(size)))
+                << size;
+            EXPECT_EQ(growing.LineHeight("", static_cast<float>(size)),
+                      fresh.LineHeight("", static_cast<float>(size)))
+                << size;
+            EXPECT_TRUE(SameLine(growing, fresh, text, static_cast<float>(size))) << size;
+        }
+    }
+}
+
+// A damaged Latin cut is told once; the CJK face then draws every text.
+TEST(FontLibraryTest, ADamagedLatinCutFallsBackToTheDefaultFace) {
+    ScopedEnv none("TIMEPARCEL_FONT", "");
+    if (!DefaultIsNotoCjk()) GTEST_SKIP() << "the default font is not Noto Sans CJK JP";
+    const tp::test::TempFolder folder;
+    LogCapture log;
+    FontLibrary fonts(folder.Write("Latin.otf", std::string(300, '\x11')));
+    for (float size : kSizes) EXPECT_NE(fonts.Get("", size, "Hello"), nullptr);
+    EXPECT_TRUE(fonts.OpenedDefaultFace());
+    EXPECT_EQ(log.Count(LogLevel::Error, "Latin.otf cannot be opened"), 1);
+}
+
+// A font the player chose draws everything, English too.
+TEST(FontLibraryTest, AChosenFontIsNotReplacedByTheLatinCut) {
+    const auto dejavu = FontLocator::FindFamily("DejaVu Sans");
+    if (!dejavu) GTEST_SKIP() << "DejaVu Sans is not installed";
+    ScopedEnv chosen("TIMEPARCEL_FONT", dejavu->file.c_str());
+    FontLibrary fonts;
+    TTF_Font* font = fonts.Get("", 15.0f, "Hello");
+    ASSERT_NE(font, nullptr);
+    EXPECT_STREQ(TTF_FontFaceFamilyName(font), "DejaVu Sans");
 }
 
 }  // namespace

@@ -166,6 +166,11 @@ TEST(CoverCameraView, TheSmallestScaleThatCoversTheView) {
         // Growing about a low point needs more to reach the bottom.
         {"taller, about a low anchor", {0, -3}, {-2, -6.25f, 4, 12.5f}, 1.625f},
         {"wider, about a low anchor", {0, -3}, {-3, -5, 6, 10}, 1.5f},
+        // The camera turned to a picture beside it (an ending's) sees none of this one.
+        {"a view wholly to the right", {0, -3}, {17, -5, 6, 10}, 1.0f},
+        {"a view wholly below", {0, -3}, {-2, -20, 4, 10}, 1.0f},
+        {"a view only touching its edge", {0, 0}, {2, -5, 4, 10}, 1.0f},
+        {"a view overlapping its edge still covers", {0, 0}, {1, -5, 4, 10}, 2.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -208,6 +208,25 @@ TEST(EndingScene, GivingUpPlaysTheSilentPlatformWithoutAReviewAndUnlocksIt) {
     EXPECT_EQ(e.Scene().ReviewRequests(), 0);
 }
 
+// The camera turns away from the station to the ending's picture: the station must not
+// grow to cover a view it is not in (its raster reached 3650 x 6489 pixels, 95 MB).
+TEST(EndingScene, TheStationKeepsItsSizeWhileTheCameraIsOnTheEndingPicture) {
+    Ending e(1000, 0);
+    scene_test::FinishVisitTalk(e.run);
+    tp::GameObject* station = e.run.session->Scene().Find("Background");
+    ASSERT_NE(station, nullptr);
+    const float before = station->transform().localScale.x;
+    e.Scene().StartEnding(EndingType::ED_GameOver, false);
+    e.run.Run(0.5f);
+    ASSERT_FLOAT_EQ(tp::Camera::Main(e.run.session->Scene())->transform().position().x,
+                    e.Scene()._BG_Img->transform().position().x);
+    EXPECT_FLOAT_EQ(station->transform().localScale.x, 1.0f);
+    EXPECT_GE(e.Scene()._BG_Img->transform().localScale.x, 1.0f);
+    e.ReadThrough();
+    e.run.Run(1.0f);
+    EXPECT_FLOAT_EQ(station->transform().localScale.x, before);
+}
+
 TEST(EndingScene, AMissingTextShowsTheTitleAtOnceAndAnUnknownEndingShowsTheFirstPicture) {
     Ending e(1000, 0);
     scene_test::FinishVisitTalk(e.run);

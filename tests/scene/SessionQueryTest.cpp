@@ -72,4 +72,26 @@ TEST(SessionQuery, TheTalkStateFollowsTheBubblesTypewriter) {
     EXPECT_FALSE(run.session->TalkState().talking);
 }
 
+// Start-up is timed to the first text a player can read: some of the page typed
+// in a bubble that has grown at least halfway out of its pop-in.
+TEST(SessionQuery, TextShowsOnceTheBubbleHasGrownOutWithSomeOfItsPage) {
+    SceneRun run;
+    run.Start();
+    run.Frame();
+    MainSceneParam& param = run.session->Objects().controller->Param;
+    EXPECT_FALSE(run.session->TalkState().textShown);
+    param.FukidashiManager->Talk(param.TalkDataManager->GetTalkData("I_Cake_0"));
+    run.Frame();
+    param.FukidashiManager->OnCameraMovemeneFinished();
+    EXPECT_FALSE(run.session->TalkState().textShown);  // just popping out
+    int frames = 0;
+    while (!run.session->TalkState().textShown && frames < 60) {
+        run.Frame();
+        ++frames;
+    }
+    EXPECT_TRUE(run.session->TalkState().textShown);
+    EXPECT_GE(frames, 1);
+    EXPECT_LE(frames, 30);  // within half a second
+}
+
 }  // namespace

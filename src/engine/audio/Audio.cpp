@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.hpp"
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/object/Scene.hpp"
 #include "engine/resources/Resources.hpp"
@@ -9,9 +10,27 @@
 namespace tp {
 
 std::shared_ptr<AudioClip> SilentMixer::LoadClip(const std::string& path) {
-    if (_assetRoot && _checked.insert(path).second && !Resources(*_assetRoot).Resolve(path, {".ogg", ".wav"}))
-        Log::Warning("Sound \"" + path + "\" not found under " + _assetRoot->string() +
-                     " (no .ogg or .wav); it plays nothing.");
+    if (_assetRoot && _checked.insert(path).second) {
+        const auto file = Resources(*_assetRoot).Resolve(path, {".ogg", ".wav"});
+        if (!file) {
+            Log::Warning("Sound \"" + path + "\" not found under " + _assetRoot->string() +
+                         " (no .ogg or .wav); it plays nothing.");
+        } else {
+            // Nothing is decoded here, but a file that is no sound at all is told as the
+            // sound device would tell it.
+            char head[12] = {};
+            std::ifstream in(*file, std::ios::binary);
+            in.read(head, sizeof head);
+            const std::string_view bytes(head, static_cast<size_t>(in.gcount()));
+            const bool wav =
+                bytes.size() == 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
+            const bool ogg = bytes.substr(0, 4) == "OggS";
+            if (!(file->extension() == ".wav" ? wav : ogg))
+                Log::Warning("Sound " + file->string() + " cannot be read (not " +
+                             (file->extension() == ".wav" ? "a WAV" : "an Ogg Vorbis") +
+                             " file); it plays nothing.");
+        }
+    }
     auto clip = std::make_shared<AudioClip>();
     clip->name = path;
     clip->handle = _nextClip++;
@@ -22,15 +41,23 @@ std::shared_ptr<AudioClip> SilentMixer::LoadClip(const std::string& path) {
 VoiceId SilentMixer::Play(const AudioClip& clip, bool loop, float /*pitch*/, float /*volume*/) {
     const VoiceId id = _nextVoice++;
     if (loop) _voices.push_back({id, clip.name, loop, false});
-    _events.push_back({"play", clip.name, loop, id});
+    ++_plays[clip.name];
+    Record({"play", clip.name, loop, id});
     return id;
+}
+
+void SilentMixer::Record(Event event) {
+    // Halved now and then rather than at every call, so that a play stays cheap.
+    if (_events.size() >= 2 * kEventsKept)
+        _events.erase(_events.begin(), _events.begin() + static_cast<std::ptrdiff_t>(kEventsKept));
+    _events.push_back(std::move(event));
 }
 
 void SilentMixer::Pause(VoiceId voice) {
     for (auto& v : _voices)
         if (v.id == voice) {
             v.paused = true;
-            _events.push_back({"pause", v.clip, v.loop, voice});
+            Record({"pause", v.clip, v.loop, voice});
         }
 }
 
@@ -38,14 +65,14 @@ void SilentMixer::Resume(VoiceId voice) {
     for (auto& v : _voices)
         if (v.id == voice) {
             v.paused = false;
-            _events.push_back({"resume", v.clip, v.loop, voice});
+            Record({"resume", v.clip, v.loop, voice});
         }
 }
 
 void SilentMixer::Stop(VoiceId voice) {
     auto it = std::find_if(_voices.begin(), _voices.end(), [voice](const Voice& v) { return v.id == voice; });
     if (it == _voices.end()) return;
-    _events.push_back({"stop", it->clip, it->loop, voice});
+    Record({"stop", it->clip, it->loop, voice});
     _voices.erase(it);
 }
 
@@ -55,9 +82,8 @@ bool SilentMixer::IsPlaying(VoiceId voice) const {
 }
 
 int SilentMixer::CountPlays(const std::string& clip) const {
-    return static_cast<int>(std::count_if(_events.begin(), _events.end(), [&](const Event& e) {
-        return e.action == "play" && e.clip == clip;
-    }));
+    const auto it = _plays.find(clip);
+    return it != _plays.end() ? it->second : 0;
 }
 
 AudioMixer* AudioSource::Mixer() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -35,9 +36,13 @@ public:
     virtual bool IsPlaying(VoiceId voice) const = 0;
 };
 
-// The mixer of the headless runs and of the tests: plays nothing, remembers every call.
+// The mixer of the headless runs, of a machine without sound, and of the tests: plays
+// nothing, counts every play by clip and remembers the latest calls.
 class SilentMixer final : public AudioMixer {
 public:
+    // Events kept: a run of days types millions of characters, each a sound.
+    static constexpr std::size_t kEventsKept = 4096;
+
     SilentMixer() = default;
     // Checks each clip against the asset folder, so that a missing sound is reported
     // (once) even where nothing is heard.
@@ -57,9 +62,14 @@ public:
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
 
+    // The latest calls, oldest first: all of them up to kEventsKept, then at least that many.
     const std::vector<Event>& Events() const { return _events; }
+    // Plays of the clip since the start or the last ClearEvents, however many.
     int CountPlays(const std::string& clip) const;
-    void ClearEvents() { _events.clear(); }
+    void ClearEvents() {
+        _events.clear();
+        _plays.clear();
+    }
 
 private:
     struct Voice {
@@ -69,7 +79,10 @@ private:
         bool paused;
     };
     std::vector<Voice> _voices;  // looping voices still alive; one-shots end at once
+    void Record(Event event);
+
     std::vector<Event> _events;
+    std::map<std::string, int, std::less<>> _plays;
     VoiceId _nextVoice = 1;
     std::uint32_t _nextClip = 1;
     std::optional<std::filesystem::path> _assetRoot;

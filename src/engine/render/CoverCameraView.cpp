@@ -21,6 +21,10 @@ float Reach(float pivot, float edge, float target) {
 float CoverCameraView::CoverScale(Vec2 pictureSize, Vec2 anchor, const Rect& view) {
     if (pictureSize.x <= 0.0f || pictureSize.y <= 0.0f) return 1.0f;
     const Vec2 half = pictureSize * 0.5f;
+    // A view that does not meet the picture (the camera turned to another place) sees
+    // none of it: growing it to reach that far only costs a raster of hundreds of MB.
+    if (view.xMin() >= half.x || view.xMax() <= -half.x || view.yMin() >= half.y || view.yMax() <= -half.y)
+        return 1.0f;
     return std::max({1.0f, Reach(anchor.x, -half.x, view.xMin()), Reach(anchor.x, half.x, view.xMax()),
                      Reach(anchor.y, -half.y, view.yMin()), Reach(anchor.y, half.y, view.yMax())});
 }

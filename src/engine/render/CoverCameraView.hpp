@@ -17,7 +17,7 @@ public:
     Vec2 anchor;  // world units from the picture's centre; (0, 0) grows it about its centre
 
     // The smallest uniform scale, at least 1, for which the picture (its centre at
-    // the origin) grown about `anchor` covers `view`.
+    // the origin) grown about `anchor` covers `view`; 1 when `view` misses the picture.
     static float CoverScale(Vec2 pictureSize, Vec2 anchor, const Rect& view);
 
 protected:
