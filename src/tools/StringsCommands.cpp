@@ -1,15 +1,14 @@
 #include "tools/StringsCommands.hpp"
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
 
+#include "authoring/StringSpreadsheetReader.hpp"
 #include "engine/sys/SystemLanguage.hpp"
 #include "game/localize/LocalizeData.hpp"
 #include "game/localize/StringKeys.hpp"
 #include "game/localize/TextDataSet.hpp"
-#include "game/talk/TalkText.hpp"
 
 namespace author {
 namespace {
@@ -48,8 +47,6 @@ constexpr std::string_view kCheckUsage =
     "names) that the table lacks, and every key held more than once. Exit status 1\n"
     "when anything is found.\n";
 
-constexpr size_t kSpreadsheetCells = 6;
-
 std::optional<TextDataSet> ReadTable(const std::string& path) {
     std::optional<std::string> text = ReadInput(path);
     if (!text) return std::nullopt;
@@ -67,38 +64,6 @@ int Fmt(Args args) {
     return WriteOutput(std::string(args[1]), set->ToJson()) ? kExitOk : kExitFailed;
 }
 
-// The rows of the spreadsheet; nothing (and a message naming the line) on the first bad one.
-std::optional<std::vector<LocalizeData>> ReadSpreadsheet(const std::string& path, std::string_view text,
-                                                         int language) {
-    std::vector<LocalizeData> rows;
-    std::map<std::string, int, std::less<>> lineOfKey;
-    int lineNumber = 0;
-    auto fail = [&](const std::string& message) -> std::optional<std::vector<LocalizeData>> {
-        PrintError(path + ":" + std::to_string(lineNumber) + ": " + message);
-        return std::nullopt;
-    };
-    for (std::string_view line : SplitLines(text)) {
-        ++lineNumber;
-        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
-        // One row per line: a quote left open would swallow the rest of the row.
-        if (std::count(line.begin(), line.end(), '"') % 2 != 0) return fail("a quoted cell is not closed");
-        const std::vector<std::string> cells = LocalizeData::Split(line);
-        if (cells.size() != kSpreadsheetCells)
-            return fail("expected " + std::to_string(kSpreadsheetCells) + " cells, found " +
-                        std::to_string(cells.size()));
-        LocalizeData row = LocalizeData::FromCSV(line);
-        row.EsStr = cells[4];
-        row.Desc = cells[5];
-        if (row.ID.empty()) return fail("the key is empty");
-        auto [it, added] = lineOfKey.emplace(row.ID, lineNumber);
-        if (!added) return fail("key '" + row.ID + "' is already on line " + std::to_string(it->second));
-        if (row.Data(language).empty())
-            return fail("key '" + row.ID + "' has no " + tp::SystemLanguage::Name(language) + " string");
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
 int Build(Args args) {
     if (WantsHelp(args)) return PrintUsage(kBuildUsage, false);
     constexpr std::string_view kOptions[] = {"--lang", "--out"};
@@ -114,8 +79,12 @@ int Build(Args args) {
     const std::string& path = parsed.positional.front();
     std::optional<std::string> text = ReadInput(path);
     if (!text) return kExitFailed;
-    std::optional<std::vector<LocalizeData>> rows = ReadSpreadsheet(path, *text, language);
-    if (!rows) return kExitFailed;
+    SpreadsheetError error;
+    std::optional<std::vector<LocalizeData>> rows = ReadStringSpreadsheet(*text, language, &error);
+    if (!rows) {
+        PrintError(path + ":" + std::to_string(error.line) + ": " + error.message);
+        return kExitFailed;
+    }
     TextDataSet set;
     set.DataSet.reserve(rows->size());
     for (const LocalizeData& row : *rows) set.DataSet.emplace_back(&row, language);

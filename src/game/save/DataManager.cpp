@@ -98,10 +98,12 @@ tp::DateTime DataManager::ReadDate(const std::string& key) const {
     const std::string text = Prefs().GetString(key);
     const tp::DateTime now = Now();
     const auto date = tp::DateTime::FromStoredText(text);
-    // Nothing of this game was saved before 2000; a date more than a day ahead is a clock
-    // set back (or damage). Either way the span since it means nothing.
+    // Nothing of this game was saved before 2000 (unless the clock itself reads earlier, as
+    // after a flat clock battery: then its own dates count, or every read would warn again);
+    // a date more than a day ahead is a clock set back (or damage). Either way the span
+    // since it means nothing.
     static const tp::DateTime earliest = tp::DateTime::FromUnixSeconds(946'684'800.0);
-    if (date && *date >= earliest && *date <= now.AddSeconds(kSecondsPerDay)) return *date;
+    if (date && *date >= std::min(earliest, now) && *date <= now.AddSeconds(kSecondsPerDay)) return *date;
     // A damaged time must never drain HP in one check: count from now instead, and
     // store now so that time runs on from here rather than standing still.
     if (date)
@@ -419,6 +421,8 @@ tp::DateTime DataManager::LastCheckedTime() const {
     if (text.empty()) return tp::DateTime::MinValue();
     if (auto date = tp::DateTime::FromStoredText(text)) return *date;
     tp::Log::Warning("Stored date '" + LastCheckedTimeKey + "' is not a date; using the earliest date.");
+    // An absent key reads the same, so dropping it reports the damage once, not at every read.
+    Prefs().DeleteKey(LastCheckedTimeKey);
     return tp::DateTime::MinValue();
 }
 void DataManager::UpdateLastCheckedTime() {
