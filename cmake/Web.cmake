@@ -68,15 +68,21 @@ function(tp_web_game target)
     COMMAND ${CMAKE_COMMAND} -E touch "${_stamp}"
     DEPENDS ${_assets}
     COMMENT "Collecting the assets for the page")
+  set(_js_funcs "${CMAKE_BINARY_DIR}/web-js-functions.json")
+  file(WRITE "${_js_funcs}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   add_custom_target(${target}_packed DEPENDS "${_font}" "${_stamp}")
   add_dependencies(${target} ${target}_packed)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${_font}" "${_stamp}")
+  # EM_ASM blocks name their arguments $0, $1, ... (after the warnings, so it wins).
+  get_target_property(_web_sources ${target} SOURCES)
+  set_source_files_properties(${_web_sources} PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)
   target_link_options(${target} PRIVATE
     "SHELL:--preload-file ${TP_WEB_PACKED}/assets@/assets"
     "SHELL:--preload-file ${_font}@/fonts/NotoSansCJKjp-Regular.otf"
     -lidbfs.js
-    # SDL's audio resumes the page's sound at the first tap or key through these.
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+    # SDL's audio resumes the page's sound at the first tap or key through these
+    # (read from a file: a shell would take their '$' for its own).
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_js_funcs}"
     "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString']"
     -sINITIAL_MEMORY=67108864)
 endfunction()
