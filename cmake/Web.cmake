@@ -45,7 +45,7 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 # Test programs and tools read and write the real file system under node.
 set(TP_WEB_NODE_LINK -sNODERAWFS=1 -sEXIT_RUNTIME=1)
-set(CMAKE_CROSSCOMPILING_EMULATOR "node;--no-experimental-fetch;--stack-size=8192")
+set(CMAKE_CROSSCOMPILING_EMULATOR "node;--no-experimental-fetch")
 
 # The page's packed files: the assets without their sources, and the Japanese
 # font cut to the characters the shipped texts use.
@@ -83,6 +83,6 @@ function(tp_web_game target)
     # SDL's audio resumes the page's sound at the first tap or key through these
     # (read from a file: a shell would take their '$' for its own).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_js_funcs}"
-    "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString']"
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString','FS']"
     -sINITIAL_MEMORY=67108864)
 endfunction()
