@@ -43,6 +43,9 @@ std::string UsageText() {
            "\n"
            "  --data-dir DIR        keep the save (prefs.sqlite3) in DIR\n"
            "                        (default: $XDG_DATA_HOME/timeparcel or ~/.local/share/timeparcel)\n"
+           "  --assets DIR          read the game's pictures, sounds, talks and strings from DIR\n"
+           "                        (default: $TIMEPARCEL_ASSETS, else the installed or built-in folder;\n"
+           "                        $TIMEPARCEL_FONT names another font file)\n"
            "  --lang ja|en          the device language\n"
            "  --headless            draw into memory: no window, no sound\n"
            "  --fixed-dt S          every frame advances S seconds of game time, frames run as fast as\n"
@@ -80,6 +83,10 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
             const auto v = value();
             if (!v || v->empty()) return missing();
             o.dataDir = std::filesystem::path(*v);
+        } else if (arg == "--assets") {
+            const auto v = value();
+            if (!v || v->empty()) return missing();
+            o.assets = std::filesystem::path(*v);
         } else if (arg == "--lang") {
             const auto v = value();
             if (!v) return missing();

@@ -111,8 +111,21 @@ TEST(TalkTool, BadInputsFailCleanly) {
         dir.Write("page.json",
                   R"({"ListTalkDatasString":["{\"ID\":\"T\",\"ListPagesString\":[\"{\\\"Text\\\":1}\"]}"]})");
     const std::string badSource = dir.Write("bad.csv", "# header\nA,x,0\nA,\"y\",zero\n");
+    // Latin-1 "café" on line 3; a lone continuation byte and an overlong slash in JSON.
+    const std::string latin1 = dir.Write("latin1.csv", "# header\nA,ok,0\nB,caf\xE9,0\n");
+    const std::string stray = dir.Write("stray.json", "{\"ListTalkDatasString\":\n[\"\x80\"]}");
+    const std::string overlong = dir.Write("overlong.csv", "A,x\xC0\xAF,0\n");
     const std::string out = dir / "out.json";
     const Case cases[] = {
+        {"build from Latin-1 text",
+         {"talk", "build", "--lang", "en", "--out", out, latin1},
+         "latin1.csv:3: not valid UTF-8 (byte 0xE9 at column 6)"},
+        {"fmt of JSON with a stray byte",
+         {"talk", "fmt", stray, out},
+         "stray.json:2: not valid UTF-8 (byte 0x80"},
+        {"from-csv with an overlong form",
+         {"talk", "from-csv", overlong, out},
+         "overlong.csv:1: not valid UTF-8"},
         {"fmt of broken JSON", {"talk", "fmt", notJson, out}, "broken.json: talk set is not JSON"},
         {"fmt of a bad page", {"talk", "fmt", badPage, out}, "page.json: talk 1: talk 'T': page 1:"},
         {"sort of a missing file", {"talk", "sort", dir / "none.json", out}, "none.json: cannot read"},

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/FrameLoop.hpp"
 #include "app/web/WebApp.hpp"
@@ -27,10 +28,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kAssetFolder = "/assets";
 constexpr const char* kSaveFolder = "/save";
-// Where the store is pointed when the browser refuses storage: a folder that does
-// not exist, so the store cannot open its file and the game plays on unsaved,
-// telling the player so, as with any save that cannot be written.
-constexpr const char* kNoSaveFolder = "/no-storage";
 
 // Storage as the page reported it: 0 still copying in, 1 ready, -1 refused.
 int StorageState() {
@@ -91,12 +88,16 @@ bool StartGame() {
         tp::Log::Error(
             "The browser refuses storage to this page; progress of this session will not be saved.");
     SessionOptions session;
-    session.dataFolder = game.persistent ? kSaveFolder : kNoSaveFolder;
+    session.dataFolder = kSaveFolder;
     session.renderDevice = &game.backend->Device();
     session.audio = &game.backend->Audio();
     session.clock = &game.clock;
     session.links = &game.backend->Links();
-    game.session = std::make_unique<MainGameSession>(session);
+    // Storage refused: the game plays on from memory, and the player is told, as
+    // with any save that cannot be written.
+    SessionOverrides overrides;
+    if (!game.persistent) overrides.store = tp::PrefsStore::InMemory(tp::PrefsStore::SaveTrouble::CannotWrite);
+    game.session = std::make_unique<MainGameSession>(session, std::move(overrides));
     game.syncedWrites = game.session->Prefs().WriteCount();
     FrameLoopSettings settings;
     settings.paced = false;  // the browser calls each frame at the display's pace
