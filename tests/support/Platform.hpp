@@ -13,6 +13,7 @@ enum class Need {
     Programs,   // starting other programs (the game, the author tool, fork)
     TimeZones,  // a local time zone chosen through TZ
     Sound,      // SDL's audio device (its dummy driver runs on a thread)
+    FileLocks,  // a file lock that keeps a second store off a held data folder
 };
 
 // Why this platform cannot give a test what it needs; nothing when it can.

@@ -96,7 +96,8 @@ bool StartGame() {
     // Storage refused: the game plays on from memory, and the player is told, as
     // with any save that cannot be written.
     SessionOverrides overrides;
-    if (!game.persistent) overrides.store = tp::PrefsStore::InMemory(tp::PrefsStore::SaveTrouble::CannotWrite);
+    if (!game.persistent)
+        overrides.store = tp::PrefsStore::InMemory(tp::PrefsStore::SaveTrouble::CannotWrite);
     game.session = std::make_unique<MainGameSession>(session, std::move(overrides));
     game.syncedWrites = game.session->Prefs().WriteCount();
     FrameLoopSettings settings;

@@ -10,6 +10,8 @@ std::optional<std::string> Lacks(Need need) {
             return "emscripten's libc ignores TZ: local time is the host's";
         case Need::Sound:
             return "SDL's audio drivers need threads, which a browser build has none of";
+        case Need::FileLocks:
+            return "emscripten's flock locks nothing: a page is the only program on its files";
     }
     return std::nullopt;
 }
