@@ -43,8 +43,9 @@ endif()
 include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/web-include")
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
-# Test programs and tools read and write the real file system under node.
-set(TP_WEB_NODE_LINK -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+# Test programs and tools read and write the real file system under node. They
+# are not shipped: linked without binaryen's optimiser, one links in 4 s, not 34.
+set(TP_WEB_NODE_LINK -sNODERAWFS=1 -sEXIT_RUNTIME=1 -O0)
 set(CMAKE_CROSSCOMPILING_EMULATOR "node;--no-experimental-fetch")
 
 # The page's packed files: the assets without their sources, and the Japanese
