@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "app/Concat.hpp"
+#include "engine/sys/NumberText.hpp"
 #include "engine/sys/SystemLanguage.hpp"
 
 namespace {
@@ -11,8 +13,15 @@ namespace {
 template <class T>
 std::optional<T> ParseWhole(std::string_view text) {
     T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        double read = 0.0;
+        const tp::NumberParse parsed = tp::ParseDouble(text, read);
+        if (!parsed.ok || parsed.end != text.data() + text.size()) return std::nullopt;
+        value = static_cast<T>(read);
+    } else {
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    }
     return value;
 }
 

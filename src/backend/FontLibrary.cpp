@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/resources/Resources.hpp"
+#include "engine/sys/Background.hpp"
 #include "engine/sys/Log.hpp"
 #include "engine/sys/Utf8.hpp"
 
@@ -44,7 +45,7 @@ char32_t NextCodePoint(std::string_view text, std::size_t& i) {
 FontLibrary::FontLibrary() : FontLibrary(Resources::DefaultRoot() / "Fonts" / "TimeParcelLatin.otf") {}
 
 FontLibrary::FontLibrary(std::optional<std::filesystem::path> latinFace)
-    : _defaultSearch(std::async(std::launch::async, [] {
+    : _defaultSearch(std::async(BackgroundLaunch(), [] {
           DefaultSearch search;
           search.face = FontLocator::FindDefault(&search.warning);
           return search;

@@ -11,6 +11,7 @@
 
 #include "engine/audio/Audio.hpp"
 #include "engine/resources/Resources.hpp"
+#include "engine/sys/Background.hpp"
 
 struct Mix_Chunk;
 struct _Mix_Music;
@@ -86,11 +87,9 @@ enum class SoundLoading {
     // threads (the browser, which also opens sound only after a tap).
     AtFirstPlay,
 };
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-inline constexpr SoundLoading kDefaultSoundLoading = SoundLoading::AtFirstPlay;
-#else
-inline constexpr SoundLoading kDefaultSoundLoading = SoundLoading::Background;
-#endif
+inline SoundLoading DefaultSoundLoading() {
+    return HasBackgroundThreads() ? SoundLoading::Background : SoundLoading::AtFirstPlay;
+}
 
 // The window's sound: SDL_mixer when a sound device opens, otherwise silence.
 // Loading a clip only finds its file (a missing one is logged at once); the
@@ -98,7 +97,7 @@ inline constexpr SoundLoading kDefaultSoundLoading = SoundLoading::Background;
 // sound) and the decoding follow `loading`, so the first frame waits for
 // neither. Call after the video is set up.
 std::unique_ptr<AudioMixer> OpenSound(const std::filesystem::path& assetRoot,
-                                      SoundLoading loading = kDefaultSoundLoading);
+                                      SoundLoading loading = DefaultSoundLoading());
 // The same with the device opened by `open` (tests: a device slow to come).
 using SoundDeviceOpener = std::function<std::unique_ptr<SdlMixer>(std::string* problem)>;
 std::unique_ptr<AudioMixer> OpenSound(const std::filesystem::path& assetRoot, SoundLoading loading,

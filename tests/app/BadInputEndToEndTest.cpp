@@ -27,6 +27,7 @@
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/resources/Resources.hpp"
 #include "engine/sys/LocalClock.hpp"
+#include "support/Platform.hpp"
 #include "support/TempFolder.hpp"
 
 namespace fs = std::filesystem;
@@ -94,6 +95,7 @@ std::string Bytes(const fs::path& file) {
 class BadInput : public ::testing::Test {
 protected:
     void SetUp() override {
+        TP_TEST_NEEDS(Programs);
         // Runs as another user must reach the binary's folder and this one.
         ::chmod(dir.c_str(), 0755);
     }

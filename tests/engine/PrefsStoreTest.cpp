@@ -15,6 +15,7 @@
 
 #include "engine/resources/Resources.hpp"
 #include "engine/sys/Log.hpp"
+#include "support/Platform.hpp"
 #include "support/TempFolder.hpp"
 
 namespace tp {
@@ -359,6 +360,7 @@ TEST(PrefsStore, RefusedSavesWarnOnceKeepTheChangesAndTheNextSaveWritesThem) {
 }
 
 TEST(PrefsStore, ASecondStoreOnAHeldFolderReadsTheSaveAndNeverWritesIt) {
+    TP_TEST_NEEDS(FileLocks);
     TempFolder folder;
     const fs::path file = folder / "prefs.sqlite3";
     auto first = PrefsStore::OpenFile(file);

@@ -9,6 +9,7 @@
 #include "SceneFixture.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "game/save/DataManager.hpp"
+#include "support/Platform.hpp"
 
 namespace {
 
@@ -28,8 +29,10 @@ TEST(NotSavedNotice, SaysWhyInThePlayersLanguageOnceASession) {
         {"refused, English", false, 10, "PROGRESS IS NOT BEING SAVED", "The machine cannot write its log"},
         {"refused, Japanese", false, 22, "進行は保存されていません", "装置の記録が書きこめません"},
     };
+    const auto noLocks = tp::test::Lacks(tp::test::Need::FileLocks);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.secondCopy && noLocks) continue;  // said at the end
         SceneRun run;
         std::unique_ptr<tp::PrefsStore> firstCopy;
         if (c.secondCopy) firstCopy = tp::PrefsStore::OpenFile(run.SaveFile());
@@ -61,6 +64,7 @@ TEST(NotSavedNotice, SaysWhyInThePlayersLanguageOnceASession) {
             sqlite3_close(holder);
         }
     }
+    if (noLocks) GTEST_SKIP() << "the second-copy rows: " << *noLocks;
 }
 
 }  // namespace

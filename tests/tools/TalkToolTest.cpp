@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/talk/TalkDataSet.hpp"
+#include "support/Platform.hpp"
 #include "tools/AuthorRunner.hpp"
 
 namespace {
@@ -21,6 +22,7 @@ std::vector<std::string> IdsIn(const std::string& path) {
 }
 
 TEST(TalkTool, FmtWritesTheWorkedExampleBackWithItsLineBreakEscaped) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     const std::string input = Read(TP_SOURCE_DIR "/tests/game/talk/data/worked-example-set.json");
     const std::string stored = std::string(8, '\\') + "n";   // backslash-n, nested three deep
@@ -41,6 +43,7 @@ TEST(TalkTool, FmtWritesTheWorkedExampleBackWithItsLineBreakEscaped) {
 }
 
 TEST(TalkTool, SortKeepsTheFirstTalkOfEachId) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     auto talk = [](const char* id, const char* text) {
         return TalkData::Builder::Instance()
@@ -63,6 +66,7 @@ TEST(TalkTool, SortKeepsTheFirstTalkOfEachId) {
 }
 
 TEST(TalkTool, FromCsvKeepsIds) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     const std::string csv = dir.Write("talks.csv", "Hello,Hi there\\nfriend,0\nHello,Bye,4\nOther,x,0\n");
     auto result = RunAuthor({"talk", "from-csv", csv, dir / "out.json"});
@@ -76,6 +80,7 @@ TEST(TalkTool, FromCsvKeepsIds) {
 }
 
 TEST(TalkTool, FromCsvWithTwoCommasTooManyFailsAndWritesNothing) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     const std::string csv = dir.Write("bad.csv", "A,x,0\nA,y,0,,\n");
     auto result = RunAuthor({"talk", "from-csv", csv, dir / "new.json"});
@@ -94,6 +99,7 @@ TEST(TalkTool, FromCsvWithTwoCommasTooManyFailsAndWritesNothing) {
 }
 
 TEST(TalkTool, BadInputsFailCleanly) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     struct Case {
         const char* what;
@@ -141,6 +147,7 @@ TEST(TalkTool, BadInputsFailCleanly) {
 }
 
 TEST(TalkTool, CheckReportsWhatTheGameCannotFind) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     TalkDataSet set;
     set.ListTalkDatas = std::make_shared<std::vector<TalkDataPtr>>();
@@ -164,6 +171,7 @@ TEST(TalkTool, CheckReportsWhatTheGameCannotFind) {
 }
 
 TEST(TalkTool, BuildWritesTheNamedTalksThenThePool) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     const std::string named = dir.Write("named.csv", "# talks\nX,\"Hello, friend\",0,1,5\n\nY,y,0\n");
     const std::string pool = dir.Write("pool.csv", "P9,p,0\nP7,q,0\n");
@@ -176,6 +184,7 @@ TEST(TalkTool, BuildWritesTheNamedTalksThenThePool) {
 }
 
 TEST(TalkTool, HelpAndUsage) {
+    TP_TEST_NEEDS(Programs);
     struct Case {
         std::vector<std::string> args;
         int exitCode;

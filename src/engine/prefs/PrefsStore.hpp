@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -59,6 +60,9 @@ public:
     bool Save();
     bool HasUnsavedChanges() const { return !_dirty.empty() || !_deleted.empty() || _clearAll; }
     bool IsPersistent() const { return _db != nullptr; }
+    // How many saves have reached the file (a browser copies the file to its
+    // storage after each).
+    std::uint64_t WriteCount() const { return _writes; }
     // None while saves reach the disk (or a memory store was asked for); else why not.
     SaveTrouble Trouble() const { return _trouble; }
     const std::filesystem::path& File() const { return _file; }
@@ -84,6 +88,7 @@ private:
     std::set<std::string, std::less<>> _dirty;
     std::set<std::string, std::less<>> _deleted;
     bool _clearAll = false;
+    std::uint64_t _writes = 0;
     SaveTrouble _trouble = SaveTrouble::None;
     int _lockFd = -1;
 };

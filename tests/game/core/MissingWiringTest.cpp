@@ -12,6 +12,7 @@
 #include "game/ending/EndingFlagChecker.hpp"
 #include "game/save/DataManager.hpp"
 #include "support/GameFixture.hpp"
+#include "support/Platform.hpp"
 
 namespace {
 
@@ -63,8 +64,9 @@ TEST(MissingWiring, AGameComponentWithoutAControllerSeesNothingWired) {
 
 TEST(MissingWiringDeathTest, DebugBuildsStopAtTheMissingPiece) {
     if (!tp::kAssertAborts) GTEST_SKIP() << "this build recovers from failed assertions";
+    TP_TEST_NEEDS(Programs);  // a death test runs in a forked child
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(
+    EXPECT_DEATH_IF_SUPPORTED(
         {
             tp::Scene scene;
             scene.CreateObject("DataManager").AddComponent<DataManager>().Initialize();

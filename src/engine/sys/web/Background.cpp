@@ -1,0 +1,13 @@
+#include "engine/sys/Background.hpp"
+
+namespace tp {
+
+std::launch BackgroundLaunch() {
+    return std::launch::deferred;
+}
+
+bool HasBackgroundThreads() {
+    return false;
+}
+
+}  // namespace tp
