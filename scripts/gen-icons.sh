@@ -30,6 +30,8 @@ done
 # iOS rounds the corners itself and shows no transparency: the full-bleed version.
 raster "$maskable" 180 web/icons/apple-touch-icon.png
 raster "$icon" 32 web/icons/favicon-32.png
+# The loading card draws it at any pixel ratio.
+cp "$maskable" web/icons/loading.svg
 
 for size in 48 64 128 256 512; do
   raster "$icon" "$size" "dist/linux/icons/timeparcel-$size.png"
