@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   time clang-format
-  vorbis-tools python3
+  vorbis-tools python3 fonttools
 )
 
 missing=()

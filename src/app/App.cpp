@@ -76,6 +76,7 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
     if (!settings.fixedDt && options.headless && script) settings.fixedDt = kFrameInterval;
     settings.paced = !settings.fixedDt || (options.headless && !script);
     settings.screenshotDir = options.screenshotDir;
+    settings.traceFile = options.frameTrace;
     settings.onFirstPresent = [&] {
         const Clock::time_point now = Clock::now();
         tp::Log::Info("First frame presented " + Milliseconds(now - started) + " ms after start (window " +

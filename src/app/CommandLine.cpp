@@ -49,6 +49,8 @@ std::string UsageText() {
            "  --preview-talk ID     play only that talk\n"
            "  --ads none|demo       the advertising service: none (the default) or a demo whose ads are\n"
            "                        stand-in cards that load after a short delay and now and then fail\n"
+           "  --frame-trace FILE    write a line to FILE for each frame shown and each change of the\n"
+           "                        talk's state, with the wall and CPU seconds (for measuring)\n"
            "  --help                show this text\n";
 }
 
@@ -109,6 +111,10 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
             const auto v = value();
             if (!v || v->empty()) return missing();
             o.previewTalk = std::string(*v);
+        } else if (arg == "--frame-trace") {
+            const auto v = value();
+            if (!v || v->empty()) return missing();
+            o.frameTrace = std::filesystem::path(*v);
         } else if (arg == "--ads") {
             const auto v = value();
             if (!v) return missing();

@@ -21,7 +21,8 @@ struct AppOptions {
     std::filesystem::path screenshotDir = "screenshots";
     std::optional<tp::Vec2> size;  // window points, or headless pixels
     std::optional<std::string> previewTalk;
-    bool demoAds = false;  // --ads demo: the demo advertising service
+    bool demoAds = false;              // --ads demo: the demo advertising service
+    std::filesystem::path frameTrace;  // empty: none
     bool help = false;
 };
 

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/ScriptRunner.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/render/DrawList.hpp"
 
 namespace tp {
 class Backend;
@@ -17,10 +21,13 @@ class GameSession;
 // How the loop runs its frames.
 struct FrameLoopSettings {
     std::optional<double> fixedDt;  // game seconds per frame; else real time, capped
-    bool paced = true;              // sleep to 60 Hz (or present with vsync) between frames
+    bool paced = true;              // keep to the display's refresh between frames
     std::filesystem::path screenshotDir = "screenshots";
     std::function<void()> onFirstPresent;  // called once, right after the first frame is shown
     std::function<bool()> shouldStop;      // asked before every frame (an interrupt)
+    // A line per frame shown and per change of the talk's state, with the wall and
+    // CPU seconds of the process, for the measuring scripts; none when empty.
+    std::filesystem::path traceFile;
 };
 
 // What a run of the loop did.
@@ -30,10 +37,47 @@ struct FrameLoopResult {
     std::optional<std::string> scriptError;  // the script stopped before its end: "FILE:LINE: REASON"
 };
 
-// The frame loop: pump the window's events, let a script add its input, run
-// the game's frame, draw it only when something changed (or the window asks),
-// and keep the pace. Ends when the window closes, the script ends (or stops
-// on an error) or `shouldStop` says so; saves the game on the way out.
+// The frame loop's body, one frame a call: pump the window's events, let a
+// script add its input, run the game's frame and draw it when something
+// changed (or the window asks). It keeps no pace of its own: the native loop
+// (RunFrameLoop) sleeps between steps, and a browser's main loop can call Step
+// once per frame as it is.
+class FrameLoop {
+public:
+    FrameLoop(tp::Backend& backend, GameSession& session, tp::SystemClock& clock, ScriptRunner* script,
+              FrameLoopSettings settings);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    // One frame; false when the loop is to end (the window closed, the script
+    // ended, or `shouldStop` said so), in which case the frame was not run.
+    bool Step();
+    // Whether the last step showed a frame.
+    bool Presented() const { return _presented; }
+    // Saves the game and says what the run did; call once, after the last step.
+    FrameLoopResult Finish();
+
+private:
+    class Host;
+    class Trace;
+
+    tp::Backend& _backend;
+    GameSession& _session;
+    ScriptRunner* _script;
+    FrameLoopSettings _settings;
+    std::unique_ptr<Host> _host;
+    std::unique_ptr<Trace> _trace;
+    FrameLoopResult _result;
+    tp::InputSnapshot _input;
+    tp::DrawList _list;
+    bool _redraw = true;  // the first frame is always drawn
+    bool _presented = false;
+    std::optional<std::chrono::steady_clock::time_point> _previous;
+};
+
+// Runs the steps until the loop ends, keeping the display's pace between them
+// when the settings say so; saves the game on the way out.
 FrameLoopResult RunFrameLoop(tp::Backend& backend, GameSession& session, tp::SystemClock& clock,
                              ScriptRunner* script, const FrameLoopSettings& settings);
 

@@ -46,19 +46,27 @@ private:
     bool _ok = false;
 };
 
+constexpr double kFallbackRefreshRate = 60.0;
+
 // Whether a GPU is there to accelerate drawing. Without one, "accelerated"
 // OpenGL is Mesa on the CPU, which starts ~100 ms slower than SDL's software
-// renderer and draws this game's few quads no faster. SDL_RENDER_DRIVER, when
-// set, still chooses.
+// renderer and draws this game's few quads no faster.
 bool HasGraphicsDevice() {
-    if (const char* driver = SDL_getenv("SDL_RENDER_DRIVER"); driver != nullptr && *driver != '\0')
-        return true;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
     }
     return false;
+}
+
+// SDL's software renderer by its place in the driver list; -1 (any) when not listed.
+int SoftwareDriverIndex() {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && SDL_strcasecmp(info.name, "software") == 0) return i;
+    }
+    return -1;
 }
 
 std::filesystem::path AssetRoot(const BackendOptions& options) {
@@ -73,6 +81,7 @@ public:
     AudioMixer& Audio() override { return _mixer; }
     LinkOpener& Links() override { return _links; }
     bool IsHeadless() const override { return true; }
+    double RefreshRate() const override { return kFallbackRefreshRate; }
     WindowEvents PumpEvents(InputSnapshot& input) override {
         input.BeginFrame();
         return {};
@@ -99,6 +108,7 @@ public:
     AudioMixer& Audio() override { return *_mixer; }
     LinkOpener& Links() override { return _links; }
     bool IsHeadless() const override { return false; }
+    double RefreshRate() const override;
     WindowEvents PumpEvents(InputSnapshot& input) override;
 
 private:
@@ -127,7 +137,7 @@ bool WindowBackend::Open(const BackendOptions& options) {
         return false;
     }
     SDL_Renderer* renderer = nullptr;
-    if (HasGraphicsDevice()) {
+    if (ChooseRenderer(SDL_getenv("SDL_RENDER_DRIVER"), HasGraphicsDevice()) == RendererKind::Accelerated) {
         renderer =
             SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer == nullptr)
@@ -137,7 +147,8 @@ bool WindowBackend::Open(const BackendOptions& options) {
         // Without a GPU, SDL would still try OpenGL on the CPU to present the
         // software frames: slower to start and heavier than plain X11 images.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE);
+        // Named by index: a driver hint other than "software" must not steer this one.
+        renderer = SDL_CreateRenderer(_window.get(), SoftwareDriverIndex(), SDL_RENDERER_SOFTWARE);
     }
     if (renderer == nullptr) {
         Log::Error(std::string("The game window has no renderer: ") + SDL_GetError());
@@ -147,6 +158,14 @@ bool WindowBackend::Open(const BackendOptions& options) {
     Log::Info(std::string("Renderer: ") + _device->RendererName() + (_device->HasVsync() ? " (vsync)" : ""));
     _mixer = options.sound ? OpenSoundInBackground(AssetRoot(options)) : std::make_unique<SilentMixer>();
     return true;
+}
+
+double WindowBackend::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(_window.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0)
+        return kFallbackRefreshRate;
+    return mode.refresh_rate;
 }
 
 Vec2 WindowBackend::PixelsPerPoint() const {
@@ -192,6 +211,14 @@ WindowEvents WindowBackend::PumpEvents(InputSnapshot& input) {
                     default:
                         break;
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+                _device->OnTargetsReset();
+                result.redraw = true;
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                _device->OnDeviceReset();
+                result.redraw = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -245,6 +272,13 @@ WindowEvents WindowBackend::PumpEvents(InputSnapshot& input) {
 }
 
 }  // namespace
+
+RendererKind ChooseRenderer(const char* driverVariable, bool hasGraphicsDevice) {
+    if (driverVariable == nullptr || *driverVariable == '\0')
+        return hasGraphicsDevice ? RendererKind::Accelerated : RendererKind::Software;
+    return SDL_strcasecmp(driverVariable, "software") == 0 ? RendererKind::Software
+                                                           : RendererKind::Accelerated;
+}
 
 std::unique_ptr<Backend> Backend::Create(const BackendOptions& options) {
     if (options.headless) {

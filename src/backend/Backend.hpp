@@ -23,6 +23,17 @@ struct BackendOptions {
     bool sound = true;  // window only: open the sound device
 };
 
+// How the window draws.
+enum class RendererKind {
+    Software,     // SDL's software renderer, shown as plain window images
+    Accelerated,  // SDL's choice of GPU renderer, with vsync
+};
+
+// SDL_RENDER_DRIVER (`driverVariable`, null when unset) names the renderer and
+// nothing else: "software" is the same light path as a machine without a GPU.
+// Unset, a GPU renderer when the machine has a graphics device.
+RendererKind ChooseRenderer(const char* driverVariable, bool hasGraphicsDevice);
+
 // What the window's events of one frame asked for besides input.
 struct WindowEvents {
     bool quit = false;    // the window was closed
@@ -43,6 +54,8 @@ public:
     // The system browser in the window; the log in headless runs.
     virtual LinkOpener& Links() = 0;
     virtual bool IsHeadless() const = 0;
+    // The display's refresh rate in Hz (60 when it does not say, and headless).
+    virtual double RefreshRate() const = 0;
     // Starts the frame's input (InputSnapshot::BeginFrame) and reads the window's
     // pending events into it. F11 toggles full screen here.
     virtual WindowEvents PumpEvents(InputSnapshot& input) = 0;

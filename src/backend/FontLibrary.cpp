@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sys/Background.hpp"
 #include "engine/sys/Log.hpp"
 #include "engine/sys/Utf8.hpp"
 
@@ -17,7 +18,7 @@ constexpr std::size_t kMaxOpenFonts = 12;
 }  // namespace
 
 FontLibrary::FontLibrary()
-    : _defaultSearch(std::async(std::launch::async, [] {
+    : _defaultSearch(std::async(BackgroundLaunch(), [] {
           DefaultSearch search;
           search.face = FontLocator::FindDefault(&search.warning);
           return search;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <future>
 
+#include "engine/sys/Background.hpp"
 #include "engine/sys/Log.hpp"
 
 namespace tp {
@@ -189,7 +190,7 @@ namespace {
 class BackgroundOpenedMixer final : public AudioMixer {
 public:
     explicit BackgroundOpenedMixer(const std::filesystem::path& assetRoot)
-        : _opening(std::async(std::launch::async, [this, assetRoot] {
+        : _opening(std::async(BackgroundLaunch(), [this, assetRoot] {
               auto mixer = SdlMixer::Open(assetRoot, &_problem);
               // SDL frees a thread's error text only for threads it made itself.
               SDL_TLSCleanup();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -207,7 +208,8 @@ Color PixelImage::At(int x, int y) const {
 }
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int height,
-                                                                 const std::filesystem::path& assetRoot) {
+                                                                 const std::filesystem::path& assetRoot,
+                                                                 Composition composition) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         Log::Error(std::string("The in-memory screen cannot be made: ") + SDL_GetError());
@@ -219,31 +221,36 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int 
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface, assetRoot));
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface, assetRoot, composition));
 }
 
-SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::filesystem::path& assetRoot)
-    : SdlRenderDevice(renderer, nullptr, assetRoot) {}
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::filesystem::path& assetRoot,
+                                 Composition composition)
+    : SdlRenderDevice(renderer, nullptr, assetRoot, composition) {}
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface,
-                                 const std::filesystem::path& assetRoot)
+                                 const std::filesystem::path& assetRoot, Composition composition)
     : _renderer(renderer),
       _surface(surface),
+      _assetRoot(assetRoot),
       _fonts(std::make_unique<FontLibrary>()),
       _lines(std::make_unique<TextLineCache>(renderer, *_fonts)),
       _sprites(std::make_unique<SpriteCache>(renderer, assetRoot)) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_renderer, &info) == 0) {
         _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        _softwareSampling = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         // The software renderer draws into a surface that keeps its pixels, so a
         // frame can redraw only what changed; other back buffers are undefined.
-        _retainsFrame = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        _retainsFrame = _softwareSampling;
     }
-    _lastPixelSize = PixelSize();
+    _composeInTarget = composition == Composition::Target || !_retainsFrame;
+    _lastPixelSize = OutputSize();
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
     // Textures belong to the renderer: free them before it goes.
+    DropTarget();
     _lines.reset();
     _sprites.reset();
     SDL_DestroyRenderer(_renderer);
@@ -256,10 +263,91 @@ const char* SdlRenderDevice::RendererName() const {
 }
 
 Vec2 SdlRenderDevice::PixelSize() const {
+    return OutputSize();
+}
+
+Vec2 SdlRenderDevice::OutputSize() const {
     int w = 0;
     int h = 0;
+    // With a target set, SDL gives the target's size; the window's may have changed since.
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    if (target != nullptr) SDL_SetRenderTarget(_renderer, nullptr);
     SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (target != nullptr) SDL_SetRenderTarget(_renderer, target);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool SdlRenderDevice::EnsureTarget(Vec2 size) {
+    const int w = static_cast<int>(size.x);
+    const int h = static_cast<int>(size.y);
+    if (_target != nullptr) {
+        int tw = 0;
+        int th = 0;
+        if (SDL_QueryTexture(_target, nullptr, nullptr, &tw, &th) == 0 && tw == w && th == h) return true;
+        DropTarget();
+    }
+    if (w <= 0 || h <= 0) return false;
+    _target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (_target == nullptr) {
+        if (!_warnedTarget) {
+            _warnedTarget = true;
+            Log::Warning(std::string("No render target for the frame (") + SDL_GetError() +
+                         "); every changed frame is drawn whole.");
+        }
+        return false;
+    }
+    // Copied 1:1 over the whole window: no blending with what the window held.
+    SDL_SetTextureBlendMode(_target, SDL_BLENDMODE_NONE);
+    _hasFrame = false;
+    return true;
+}
+
+void SdlRenderDevice::DropTarget() {
+    if (_target == nullptr) return;
+    if (SDL_GetRenderTarget(_renderer) == _target) SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_DestroyTexture(_target);
+    _target = nullptr;
+}
+
+void SdlRenderDevice::BeginCompose() {
+    if (_target != nullptr && SDL_SetRenderTarget(_renderer, _target) != 0) {
+        Log::Warning(std::string("The frame's render target cannot be drawn into (") + SDL_GetError() +
+                     "); drawing to the window.");
+        DropTarget();
+    }
+}
+
+void SdlRenderDevice::EndCompose() {
+    if (_target != nullptr) SDL_SetRenderTarget(_renderer, nullptr);
+}
+
+double SdlRenderDevice::Show() {
+    if (_target != nullptr) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _target, nullptr, nullptr);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    SDL_RenderPresent(_renderer);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SdlRenderDevice::OnTargetsReset() {
+    Log::Info("The renderer lost its render targets: the next frame is drawn whole.");
+    _hasFrame = false;
+}
+
+void SdlRenderDevice::OnDeviceReset() {
+    Log::Info("The renderer lost its textures: pictures and texts are made again.");
+    // Their pixels are gone; SDL still wants the textures freed.
+    DropTarget();
+    _lines->Clear();
+    _sprites = std::make_unique<SpriteCache>(_renderer, _assetRoot);
+    _hasFrame = false;
+}
+
+double SdlRenderDevice::PresentAgain() {
+    if (!_hasFrame) return 0.0;
+    return Show();
 }
 
 std::optional<Vec2> SdlRenderDevice::SpriteSize(std::string_view path) {
@@ -271,19 +359,29 @@ TextMetrics& SdlRenderDevice::Text() {
 }
 
 void SdlRenderDevice::Present(const DrawList& list) {
-    const Vec2 size = PixelSize();
+    const Vec2 size = OutputSize();
     if (size != _lastPixelSize) {
         // Pictures were rasterised for the old scale; the new frame rasterises afresh.
         _sprites->DropRasters();
         _lastPixelSize = size;
         _hasFrame = false;
     }
-    // Software drawing costs milliseconds a frame; only what changed is drawn again.
+    // Without a target a GPU back buffer holds nothing of the last frame: draw it whole.
+    const bool composed = _composeInTarget && EnsureTarget(size);
+    const bool keepsFrame = _retainsFrame || composed;
+    // Drawing costs milliseconds a frame; only what changed is drawn again.
     // (Each region grows over the scaled copies it would cut: DrawRegion.)
     const std::optional<std::vector<SDL_Rect>> regions =
-        _retainsFrame && _hasFrame ? ChangedRegions(_last, list, *_fonts) : std::nullopt;
-    const int rasters = _sprites->RasterCount();
+        keepsFrame && _hasFrame ? ChangedRegions(_last, list, *_fonts) : std::nullopt;
     _redrawnPixels = 0;
+    _lastPresented = false;
+    if (regions && regions->empty() && _hasFrame) {
+        // Nothing changed: the window keeps showing the last frame.
+        _last = list;
+        return;
+    }
+    const int rasters = _sprites->RasterCount();
+    BeginCompose();
     if (regions) {
         for (const SDL_Rect& region : *regions) DrawRegion(list, region);
     } else {
@@ -291,8 +389,10 @@ void SdlRenderDevice::Present(const DrawList& list) {
     }
     // A new raster may change how an unchanged command looks: draw the frame whole.
     if (regions && _sprites->RasterCount() != rasters) Draw(list);
+    EndCompose();
     _hasFrame = true;
-    SDL_RenderPresent(_renderer);
+    _presentSeconds = Show();
+    _lastPresented = true;
     _sprites->EndFrame();
     _last = list;
     ++_presents;
@@ -300,6 +400,11 @@ void SdlRenderDevice::Present(const DrawList& list) {
 
 void SdlRenderDevice::DrawRegion(const DrawList& list, const SDL_Rect& changed) {
     SDL_Rect region = changed;
+    if (!_softwareSampling) {
+        // A GPU samples a copy by its own coordinates, whatever the clip.
+        Draw(list, &region);
+        return;
+    }
     // A scaled or turned copy samples its picture by where its clip starts, so one
     // cut by the region would not match the pixels around it: grow the region over
     // such copies until none is cut. The copies of the last frame say beforehand
@@ -345,7 +450,7 @@ void SdlRenderDevice::NoteScaledCopy(const DrawCommand& command) {
 
 void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
     _region = region;
-    const Vec2 screen = PixelSize();
+    const Vec2 screen = _lastPixelSize;
     _redrawnPixels += region != nullptr
                           ? static_cast<std::int64_t>(region->w) * region->h
                           : static_cast<std::int64_t>(screen.x) * static_cast<std::int64_t>(screen.y);
@@ -559,19 +664,26 @@ void SdlRenderDevice::DrawText(const DrawCommand& command) {
 
 PixelImage SdlRenderDevice::Capture() {
     const std::int64_t redrawn = _redrawnPixels;
+    BeginCompose();
     Draw(_last);
+    EndCompose();
     _redrawnPixels = redrawn;
     return ReadPixels();
 }
 
 PixelImage SdlRenderDevice::ReadPixels() {
     PixelImage image;
-    const Vec2 size = PixelSize();
-    image.width = static_cast<int>(size.x);
-    image.height = static_cast<int>(size.y);
+    BeginCompose();  // the composed frame, when there is one
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    image.width = w;
+    image.height = h;
     image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4u);
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                             image.width * 4) != 0) {
+    const int read =
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4);
+    EndCompose();
+    if (read != 0) {
         Log::Error(std::string("The screen cannot be read back: ") + SDL_GetError());
         return {};
     }

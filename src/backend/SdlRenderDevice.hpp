@@ -15,6 +15,7 @@
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace tp {
 
@@ -35,13 +36,26 @@ struct PixelImage {
 // The SDL renderer as the engine's render device: one drawing code for the
 // window (accelerated with vsync when available) and for the headless form
 // (the software renderer drawing into a surface in memory).
+//
+// Every frame redraws only where its list differs from the last one, and a
+// frame in which nothing changed is not shown at all. The software renderer
+// keeps its pixels between frames, so it redraws in place; other renderers'
+// back buffers are undefined after a present, so the frame is composed in a
+// render target texture that is copied to the window whole.
 class SdlRenderDevice final : public RenderDevice {
 public:
+    // Where the frame is composed.
+    enum class Composition {
+        Auto,    // in place when the renderer keeps its pixels, else in a render target
+        Target,  // always in a render target (tests of the GPU path over the software renderer)
+    };
     // Draws into an in-memory surface of that many pixels; no display needed.
     static std::unique_ptr<SdlRenderDevice> CreateHeadless(int width, int height,
-                                                           const std::filesystem::path& assetRoot);
+                                                           const std::filesystem::path& assetRoot,
+                                                           Composition composition = Composition::Auto);
     // Draws with a window's renderer, which the device takes over.
-    SdlRenderDevice(SDL_Renderer* renderer, const std::filesystem::path& assetRoot);
+    SdlRenderDevice(SDL_Renderer* renderer, const std::filesystem::path& assetRoot,
+                    Composition composition = Composition::Auto);
     ~SdlRenderDevice() override;
     SdlRenderDevice(const SdlRenderDevice&) = delete;
     SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
@@ -57,11 +71,28 @@ public:
     PixelImage Capture();
     // The target's pixels as they are, without drawing (headless: what the last present left).
     PixelImage ReadPixels();
-    // The presented frames so far.
+    // The frames shown so far (a Present of an unchanged list shows nothing).
     std::uint64_t PresentCount() const { return _presents; }
-    // Whether presenting waits for the display's refresh (so the loop need not sleep).
+    // Whether the last Present showed a frame.
+    bool LastPresented() const { return _lastPresented; }
+    // Whether the renderer says presenting waits for the display's refresh (it
+    // may not: SDL's software renderer says so without waiting).
     bool HasVsync() const { return _vsync; }
     const char* RendererName() const;
+    // Whether frames are composed in a render target texture.
+    bool ComposesInTarget() const { return _composeInTarget; }
+
+    // The next Present draws everything and shows it (the window was uncovered).
+    void Invalidate() { _hasFrame = false; }
+    // The renderer lost its render targets' pixels (SDL_RENDER_TARGETS_RESET).
+    void OnTargetsReset();
+    // The renderer lost every texture (SDL_RENDER_DEVICE_RESET).
+    void OnDeviceReset();
+    // Shows the last frame once more and returns how long the present took in
+    // seconds: two presents in a row take a refresh each when they wait for it.
+    double PresentAgain();
+    // How long the last frame's own present took, in seconds.
+    double LastPresentSeconds() const { return _presentSeconds; }
 
     // Pixels the last present drew again (the whole screen, or only where it changed).
     std::int64_t LastRedrawnPixels() const { return _redrawnPixels; }
@@ -70,7 +101,18 @@ public:
     const SpriteCache& Sprites() const { return *_sprites; }
 
 private:
-    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& assetRoot);
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& assetRoot,
+                    Composition composition);
+    // The window's (or surface's) size, whatever target is set.
+    Vec2 OutputSize() const;
+    // A render target of the output's size; false (with a log line) when there is none.
+    bool EnsureTarget(Vec2 size);
+    void DropTarget();
+    // Points the renderer at where frames are composed, and back at the window.
+    void BeginCompose();
+    void EndCompose();
+    // Copies the composed frame to the window and shows it; returns the present's seconds.
+    double Show();
     // Draws the list; within `region` only (the rest of the target kept) when given.
     void Draw(const DrawList& list, const SDL_Rect* region = nullptr);
     // Draws the list within `region`, grown over any scaled copy it would cut.
@@ -85,6 +127,13 @@ private:
 
     SDL_Renderer* _renderer;
     SDL_Surface* _surface;  // headless target (owned), else nullptr
+    std::filesystem::path _assetRoot;
+    SDL_Texture* _target = nullptr;  // the composed frame (owned), when composing in a target
+    bool _composeInTarget = false;
+    bool _warnedTarget = false;
+    bool _softwareSampling = false;  // the renderer samples scaled copies by where the clip starts
+    bool _lastPresented = false;
+    double _presentSeconds = 0.0;
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<TextLineCache> _lines;
     std::unique_ptr<SpriteCache> _sprites;

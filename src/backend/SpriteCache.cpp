@@ -3,10 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/sys/Log.hpp"
+#include "engine/sys/NumberText.hpp"
 
 namespace tp {
 namespace {
@@ -20,9 +20,9 @@ constexpr int kSteadyDrawsForExactRaster = 3;
 std::optional<float> ParseNumber(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == ',')) text.remove_prefix(1);
     float value = 0.0f;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || !std::isfinite(value)) return std::nullopt;
-    const std::string_view unit = text.substr(static_cast<std::size_t>(end - text.data()));
+    const NumberParse read = ParseFloat(text, value);
+    if (!read.ok || !std::isfinite(value)) return std::nullopt;
+    const std::string_view unit = text.substr(static_cast<std::size_t>(read.end - text.data()));
     if (!unit.empty() && unit != "px") return std::nullopt;  // %, em, mm: leave it to the viewBox
     return value;
 }
@@ -64,12 +64,12 @@ std::optional<Vec2> ParseSvgSize(std::string_view svg) {
         bool read = true;
         for (float& v : values) {
             while (!rest.empty() && (rest.front() == ' ' || rest.front() == ',')) rest.remove_prefix(1);
-            const auto [next, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), v);
-            if (ec != std::errc()) {
+            const NumberParse number = ParseFloat(rest, v);
+            if (!number.ok) {
                 read = false;
                 break;
             }
-            rest.remove_prefix(static_cast<std::size_t>(next - rest.data()));
+            rest.remove_prefix(static_cast<std::size_t>(number.end - rest.data()));
         }
         if (read && values[2] > 0 && values[3] > 0) return Vec2{values[2], values[3]};
     }

@@ -49,6 +49,9 @@ public:
     virtual bool WantsRedraw() const = 0;
     // The game saves on its own at each completed action; this is the last save at quit.
     virtual void SaveNow() = 0;
+    // The player is back after the game was out of sight (a hidden page): apply
+    // the real time that passed at the next frame instead of at the next periodic check.
+    virtual void CheckTimeNow() {}
 
     // Where to tap the topmost element named `name` (object name or tag) that takes
     // a tap now: canvas units, origin top left, y down; empty when there is none.

@@ -107,6 +107,10 @@ void MainGameSession::SaveNow() {
     _store->Save();
 }
 
+void MainGameSession::CheckTimeNow() {
+    if (GameController* controller = GameController::Instance(*_scene)) controller->RequestTimeCheck();
+}
+
 std::optional<tp::Vec2> MainGameSession::FindTapTarget(const std::string& name) const {
     if (auto point = tp::FindTapPoint(*_scene, name)) return point;
     // An element scrolled out of its list is scrolled into view, as a player would;

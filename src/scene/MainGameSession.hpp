@@ -42,6 +42,7 @@ public:
     void Draw(tp::DrawList& list) override;
     bool WantsRedraw() const override { return _changed; }
     void SaveNow() override;
+    void CheckTimeNow() override;
     std::optional<tp::Vec2> FindTapTarget(const std::string& name) const override;
     TalkSnapshot TalkState() const override;
 

@@ -101,10 +101,20 @@ public:
         if (ended && !_endLogged) tp::Log::Info("Preview: end of the talk \"" + _talkId + "\".");
         _endLogged = ended;
         _caption->text = ended ? "End of the talk: tap to play it again" : _caption->text;
+        // Between typed characters and the idle motion's steps most frames look
+        // the same as the last one drawn: those need no drawing.
+        _pending.Clear();
+        tp::BuildDrawList(_scene, Target(), _pending);
+        _changed =
+            _changed || !(_pending.clearColor == _drawn.clearColor) || _pending.commands != _drawn.commands;
     }
 
-    void Draw(tp::DrawList& list) override { tp::BuildDrawList(_scene, Target(), list); }
-    bool WantsRedraw() const override { return true; }
+    void Draw(tp::DrawList& list) override {
+        list = _pending;
+        _drawn = _pending;
+        _changed = false;
+    }
+    bool WantsRedraw() const override { return _changed; }
     void SaveNow() override {}
     std::optional<tp::Vec2> FindTapTarget(const std::string& name) const override {
         return tp::FindTapPoint(_scene, name);
@@ -216,6 +226,9 @@ private:
     bool _started = false;
     bool _high = false;
     bool _endLogged = false;  // once per play
+    tp::DrawList _pending;    // the last frame run
+    tp::DrawList _drawn;      // the last frame drawn
+    bool _changed = true;
 };
 
 }  // namespace

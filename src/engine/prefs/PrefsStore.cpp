@@ -283,6 +283,7 @@ bool PrefsStore::Save() {
         if (!ok && error.empty()) error = sqlite3_errmsg(_db);
     }
     if (ok && Exec(_db, "COMMIT", &error)) {
+        ++_writes;
         _dirty.clear();
         _deleted.clear();
         _clearAll = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -49,6 +50,9 @@ public:
     bool Save();
     bool HasUnsavedChanges() const { return !_dirty.empty() || !_deleted.empty() || _clearAll; }
     bool IsPersistent() const { return _db != nullptr; }
+    // How many saves have reached the file (a browser copies the file to its
+    // storage after each).
+    std::uint64_t WriteCount() const { return _writes; }
     const std::filesystem::path& File() const { return _file; }
     // Where an unreadable file was moved, when that happened at open.
     const std::optional<std::filesystem::path>& MovedAsideTo() const { return _movedAside; }
@@ -68,6 +72,7 @@ private:
     std::set<std::string, std::less<>> _dirty;
     std::set<std::string, std::less<>> _deleted;
     bool _clearAll = false;
+    std::uint64_t _writes = 0;
 };
 
 // The game's data folder: `overrideDir` when given, else $XDG_DATA_HOME/timeparcel,

@@ -28,8 +28,8 @@ long LocalUtcOffsetSeconds(std::int64_t unixSeconds) {
 DateTime DateTime::FromUtcTicks(std::int64_t utcTicks) {
     DateTime d;
     d._utcTicks = utcTicks;
-    const std::int64_t unix = FloorDiv(utcTicks - kUnixEpochTicks, kTicksPerSecond);
-    d._offsetTicks = static_cast<std::int64_t>(LocalUtcOffsetSeconds(unix)) * kTicksPerSecond;
+    const std::int64_t unixSeconds = FloorDiv(utcTicks - kUnixEpochTicks, kTicksPerSecond);
+    d._offsetTicks = static_cast<std::int64_t>(LocalUtcOffsetSeconds(unixSeconds)) * kTicksPerSecond;
     return d;
 }
 

@@ -33,6 +33,8 @@ public:
     // Counts play time while the opening is done and no ending runs; past 10 seconds
     // runs TimeGoesCheck and handles GameOverCheck.
     void OnUpdate(float delta_time) override;
+    // The next OnUpdate runs the time check at once (the player came back to the game).
+    void RequestTimeCheck() { TimeCheckTimer = TimeCheckInterval; }
 
     // Applies the real time since the stored HP and EN times: HP falls and EN rises
     // by whole 60-second steps; the stored times move to now when a step was counted.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/sys/NumberText.hpp"
+
 namespace talkjson {
 namespace {
 
@@ -68,8 +70,8 @@ bool ReadFloat(TalkJsonReader& reader, const char* member, float& out) {
     if (!Expecting(reader, Kind::Number, member, "a number") || !reader.ReadNumber(token, integer))
         return false;
     double value = 0;
-    auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
-    if (ec != std::errc() || end != token.data() + token.size() || !std::isfinite(static_cast<float>(value)))
+    const tp::NumberParse read = tp::ParseDouble(token, value);
+    if (!read.ok || read.end != token.data() + token.size() || !std::isfinite(static_cast<float>(value)))
         return reader.Mismatch(std::string("member '") + member + "' is not a number that fits a float");
     out = static_cast<float>(value);
     return true;
@@ -102,11 +104,7 @@ bool ReadStringList(TalkJsonReader& reader, const char* member, std::vector<std:
 }
 
 tp::Json FloatValue(float value) {
-    char buffer[64];
-    auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double shortest = static_cast<double>(value);
-    if (written.ec == std::errc()) std::from_chars(buffer, written.ptr, shortest);
-    return tp::Json(shortest);
+    return tp::Json(tp::ShortestDouble(value));
 }
 
 }  // namespace talkjson

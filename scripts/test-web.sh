@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The browser build's tests: builds the game and the test programs for the
+# browser, and runs the test programs under node (ctest's emulator). Tests that
+# need what a page lacks (other programs, time zones, a sound thread) skip, saying why.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build-web.sh --tests
+source scripts/web/env.sh
+export TP_WEB_PREFIX="$(bash scripts/web/build-libs.sh | tail -1)"
+jobs="${TP_WEB_JOBS:-$(nproc)}"
+[ "$jobs" -gt 8 ] && jobs=8
+ctest --preset web -j "$jobs"

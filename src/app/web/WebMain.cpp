@@ -1,0 +1,194 @@
+// The game in a browser page. The page owns the loop: each animation frame
+// calls Step, which must return at once. The save lives in IndexedDB through
+// emscripten's IDBFS: it is copied in before the game reads anything, and
+// copied back out after every save.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/FrameLoop.hpp"
+#include "app/web/WebApp.hpp"
+#include "backend/Backend.hpp"
+#include "engine/prefs/PrefsStore.hpp"
+#include "engine/sys/LocalClock.hpp"
+#include "engine/sys/Log.hpp"
+#include "scene/MainGameSession.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kSaveFolder = "/save";
+// Where the store is pointed when the browser refuses storage: a folder that does
+// not exist, so the store cannot open its file and the game plays on unsaved,
+// telling the player so, as with any save that cannot be written.
+constexpr const char* kNoSaveFolder = "/no-storage";
+
+// Storage as the page reported it: 0 still copying in, 1 ready, -1 refused.
+int StorageState() {
+    return EM_ASM_INT({ return Module.tpStorage | 0; });
+}
+
+struct WebGame {
+    std::unique_ptr<tp::Backend> backend;
+    tp::SystemClock clock;
+    std::unique_ptr<MainGameSession> session;
+    tp::InputSnapshot input;
+    tp::DrawList list;
+    Clock::time_point started = Clock::now();
+    Clock::time_point previous;
+    bool redraw = true;
+    bool paused = false;
+    bool persistent = false;
+    std::uint64_t syncedWrites = 0;
+};
+
+WebGame* g_game = nullptr;
+
+// Copies the files of the save folder to IndexedDB; a failure is logged by the page
+// (the store itself wrote fine, into memory).
+void SyncOut() {
+    if (g_game == nullptr || !g_game->persistent) return;
+    g_game->syncedWrites = g_game->session->Prefs().WriteCount();
+    EM_ASM({
+        FS.syncfs(false, function(err) {
+            if (err) console.error("Time Parcel: the save could not be copied to the browser's storage: " + err);
+        });
+    });
+}
+
+bool StartGame() {
+    const int storage = StorageState();
+    if (storage == 0) return false;
+    WebGame& game = *g_game;
+    // The accelerated renderer is WebGL here; there is no /dev/dri to find.
+    setenv("SDL_RENDER_DRIVER", "opengles2", 0);
+    double cssWidth = 0;
+    double cssHeight = 0;
+    emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
+    tp::BackendOptions options;
+    options.assetRoot = "/assets";
+    if (cssWidth >= 1 && cssHeight >= 1)
+        options.size = {static_cast<float>(cssWidth), static_cast<float>(cssHeight)};
+    game.backend = tp::Backend::Create(options);
+    if (!game.backend) {
+        tp::Log::Error("The game cannot start in this page: no canvas to draw on.");
+        emscripten_cancel_main_loop();
+        return false;
+    }
+    game.persistent = storage > 0;
+    if (!game.persistent)
+        tp::Log::Error("The browser refuses storage to this page; progress of this session will not be saved.");
+    SessionOptions session;
+    session.dataFolder = game.persistent ? kSaveFolder : kNoSaveFolder;
+    session.renderDevice = &game.backend->Device();
+    session.audio = &game.backend->Audio();
+    session.clock = &game.clock;
+    session.links = &game.backend->Links();
+    game.session = std::make_unique<MainGameSession>(session);
+    game.syncedWrites = game.session->Prefs().WriteCount();
+    game.previous = Clock::now();
+    return true;
+}
+
+void Step() {
+    WebGame& game = *g_game;
+    if (!game.session && !StartGame()) return;
+    const Clock::time_point now = Clock::now();
+    const double dt = std::min(std::chrono::duration<double>(now - game.previous).count(), kMaxFrameTime);
+    game.previous = now;
+    const tp::WindowEvents events = game.backend->PumpEvents(game.input);
+    game.redraw = game.redraw || events.redraw;
+    game.session->Frame(static_cast<float>(dt), game.input);
+    if (game.redraw || game.session->WantsRedraw()) {
+        game.list.Clear();
+        game.session->Draw(game.list);
+        tp::SdlRenderDevice& device = game.backend->Device();
+        device.Present(game.list);
+        game.redraw = false;
+        if (device.PresentCount() == 1)
+            tp::Log::Info("First frame presented " +
+                          std::to_string(static_cast<int>(
+                              std::chrono::duration<double, std::milli>(Clock::now() - game.started).count())) +
+                          " ms after start.");
+    }
+    // The game saved during this frame: only what is copied out survives a reload.
+    if (game.session->Prefs().WriteCount() != game.syncedWrites) SyncOut();
+}
+
+void SetSoundRunning(bool running) {
+    EM_ASM(
+        {
+            var context = Module.SDL2 && Module.SDL2.audioContext;
+            if (context) $0 ? context.resume() : context.suspend();
+        },
+        running ? 1 : 0);
+}
+
+}  // namespace
+
+namespace webapp {
+
+GameSession* Session() {
+    return g_game != nullptr ? g_game->session.get() : nullptr;
+}
+
+void SaveNow() {
+    if (Session() == nullptr) return;
+    g_game->session->SaveNow();
+    SyncOut();
+}
+
+void Pause() {
+    if (Session() == nullptr || g_game->paused) return;
+    g_game->paused = true;
+    emscripten_pause_main_loop();
+    SetSoundRunning(false);
+    SaveNow();
+}
+
+void Resume() {
+    if (Session() == nullptr || !g_game->paused) return;
+    g_game->paused = false;
+    // The hidden time is real time for HP and energy, but not a long frame.
+    g_game->previous = Clock::now();
+    g_game->redraw = true;
+    g_game->session->CheckTimeNow();
+    SetSoundRunning(true);
+    emscripten_resume_main_loop();
+}
+
+}  // namespace webapp
+
+int main() {
+    g_game = new WebGame();  // lives as long as the page
+    // The save folder is copied in from IndexedDB before the game may read it.
+    EM_ASM(
+        {
+            Module.tpStorage = 0;
+            var folder = UTF8ToString($0);
+            try {
+                FS.mkdir(folder);
+                FS.mount(IDBFS, {}, folder);
+            } catch (e) {
+                console.error("Time Parcel: no storage folder: " + e);
+                Module.tpStorage = -1;
+                return;
+            }
+            FS.syncfs(true, function(err) {
+                if (err) console.error("Time Parcel: the browser refuses storage: " + err);
+                Module.tpStorage = err ? -1 : 1;
+            });
+        },
+        kSaveFolder);
+    emscripten_set_main_loop(Step, 0, 0);
+    return 0;
+}

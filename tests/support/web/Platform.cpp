@@ -1,0 +1,17 @@
+#include "support/Platform.hpp"
+
+namespace tp::test {
+
+std::optional<std::string> Lacks(Need need) {
+    switch (need) {
+        case Need::Programs:
+            return "a browser build cannot start programs (and its game is a page, not a command)";
+        case Need::TimeZones:
+            return "emscripten's libc ignores TZ: local time is the host's";
+        case Need::Sound:
+            return "SDL's audio drivers need threads, which a browser build has none of";
+    }
+    return std::nullopt;
+}
+
+}  // namespace tp::test
