@@ -52,7 +52,12 @@
   window.Module = {
     canvas: canvas,
     print: function (text) { console.log(text); },
-    printErr: function (text) { console.error(text); },
+    // The game logs every level to stderr: keep the console's levels meaningful.
+    printErr: function (text) {
+      if (/^\[info\]/.test(text)) console.info(text);
+      else if (/^\[warning\]/.test(text)) console.warn(text);
+      else console.error(text);
+    },
     // The build's files carry its hash, so a new build never mixes with a cached one.
     locateFile: function (path, prefix) { return prefix + path + (build ? '?v=' + build : ''); },
     setStatus: function (text) {
@@ -67,7 +72,10 @@
       }
     },
     onRuntimeInitialized: function () { started = true; },
-    postMainLoop: function () { firstFrame(); },
+    // The first frames wait for the save to be read in; the one that starts the game draws.
+    postMainLoop: function () {
+      if (firstFrameAt === null && window.Module._tp_game_running && window.Module._tp_game_running()) firstFrame();
+    },
     onAbort: function (what) { failed('stopped: ' + what); },
   };
   window.addEventListener('error', function (e) {
@@ -101,9 +109,11 @@
   document.addEventListener('resume', show);
 
   // ---- installable and offline
+  // The worker's address names the build, so a page of a new build (the page comes
+  // from the network when there is one) installs that build's copy at once.
   if ('serviceWorker' in navigator && window.isSecureContext) {
     window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function (err) {
+      navigator.serviceWorker.register('sw.js?v=' + build, { updateViaCache: 'none' }).catch(function (err) {
         console.warn('Time Parcel: no offline copy (' + err + ')');
       });
     });

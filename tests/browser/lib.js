@@ -20,9 +20,14 @@ const TYPES = {
 };
 
 // Serves `root` on 127.0.0.1. `server.fail` (a function of the path) answers 404
-// where it returns true; `server.root` may change between requests.
+// where it returns true; with `server.offline` every request's connection drops,
+// as with no network; `server.root` may change between requests.
 function serve(root) {
   const server = http.createServer((req, res) => {
+    if (server.offline) {
+      req.socket.destroy();
+      return;
+    }
     const url = new URL(req.url, 'http://x');
     let rel = decodeURIComponent(url.pathname).replace(/^\/+/, '');
     if (rel === '' || rel.endsWith('/')) rel += 'index.html';
@@ -117,12 +122,13 @@ async function readTalks(page, { until = null, quietMs = 1500, timeoutMs = 90000
   throw new Error(`talks did not end within ${timeoutMs} ms (${pages} pages read)`);
 }
 
-// The save's rows as the page keeps them: the store file read back out of IndexedDB
-// (where the page syncs it) and opened with SQLite. Null when there is none.
+// The save's rows as the page keeps them: the store's files (its write-ahead log
+// too) read back out of IndexedDB, where the page syncs them, and opened with
+// SQLite. Null when there is none.
 async function readSave(page) {
-  const base64 = await page.evaluate(async () => {
-    const names = (await indexedDB.databases()).map((d) => d.name);
-    for (const name of names) {
+  const files = await page.evaluate(async () => {
+    const out = {};
+    for (const { name } of await indexedDB.databases()) {
       const db = await new Promise((ok, fail) => {
         const r = indexedDB.open(name);
         r.onsuccess = () => ok(r.result);
@@ -130,36 +136,40 @@ async function readSave(page) {
       });
       if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); continue; }
       const entries = await new Promise((ok, fail) => {
-        const out = [];
+        const found = [];
         const r = db.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
         r.onsuccess = () => {
           const c = r.result;
-          if (!c) { ok(out); return; }
-          out.push([String(c.key), c.value]);
+          if (!c) { ok(found); return; }
+          found.push([String(c.key), c.value]);
           c.continue();
         };
         r.onerror = () => fail(r.error);
       });
       db.close();
       for (const [key, value] of entries) {
-        if (key.endsWith('/prefs.sqlite3') && value && value.contents) {
-          const bytes = new Uint8Array(value.contents.buffer || value.contents);
-          let s = '';
-          for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
-          return btoa(s);
-        }
+        const m = /\/(prefs\.sqlite3(?:-wal)?)$/.exec(key);
+        if (!m || !value || !value.contents) continue;
+        const bytes = new Uint8Array(value.contents.buffer || value.contents);
+        let s = '';
+        for (let i = 0; i < bytes.length; i += 0x8000) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        out[m[1]] = btoa(s);
       }
     }
-    return null;
+    return out;
   });
-  if (!base64) return null;
-  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tp-save-')), 'prefs.sqlite3');
-  fs.writeFileSync(file, Buffer.from(base64, 'base64'));
-  const json = execFileSync('python3', ['-c',
-    'import json,sqlite3,sys; db=sqlite3.connect(sys.argv[1]); '
-    + 'print(json.dumps(dict(db.execute("SELECT key, value FROM prefs").fetchall())))', file]);
-  fs.rmSync(path.dirname(file), { recursive: true, force: true });
-  return JSON.parse(json.toString());
+  if (!files['prefs.sqlite3']) return null;
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tp-save-'));
+  for (const [name, base64] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), Buffer.from(base64, 'base64'));
+  try {
+    const json = execFileSync('python3', ['-c',
+      'import json,sqlite3,sys; db=sqlite3.connect(sys.argv[1]); '
+      + 'print(json.dumps(dict(db.execute("SELECT key, value FROM prefs").fetchall())))',
+      path.join(dir, 'prefs.sqlite3')]);
+    return JSON.parse(json.toString());
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 }
 
 // From now on the page's clock runs `ms` ahead at every load of this tab (kept in

@@ -117,12 +117,12 @@ async function main() {
     await step('the game starts with no network', async () => {
       await page.evaluate(() => navigator.serviceWorker.ready);
       await t.waitFor('the offline copy', () => page.evaluate(() => !!navigator.serviceWorker.controller), 10000);
-      await page.setOfflineMode(true);
+      server.offline = true;
       await page.reload({ waitUntil: 'load' });
       await t.firstFrame(page);
       await t.readTalks(page, { until: 'ButtonMenuOpen' });
       assert.strictEqual((await t.readSave(page)).ItemKey_I_Water, 1);
-      await page.setOfflineMode(false);
+      server.offline = false;
     });
 
     await step('a new build replaces the offline copy on the next visit', async () => {
@@ -163,7 +163,8 @@ async function main() {
     });
 
     await step('errors on the page: none so far', async () => {
-      assert.deepStrictEqual(failLines(), []);
+      const lines = failLines();
+      assert.strictEqual(lines.length, 0, lines.join('\n'));
     });
     await page.close();
     page = null;

@@ -27,6 +27,11 @@ tp::Vec2 ToElement(tp::Vec2 canvas, double width, double height) {
 
 extern "C" {
 
+// 1 once the game runs: the frame that starts it also draws the first picture.
+EMSCRIPTEN_KEEPALIVE int tp_game_running() {
+    return webapp::Session() != nullptr ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void tp_page_hidden() {
     webapp::Pause();
 }
