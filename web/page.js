@@ -48,7 +48,6 @@
     console.error('Time Parcel: ' + what);
   }
 
-  var maxDependencies = 0;
   window.Module = {
     canvas: canvas,
     print: function (text) { console.log(text); },
@@ -62,11 +61,10 @@
     locateFile: function (path, prefix) { return prefix + path + (build ? '?v=' + build : ''); },
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
-      if (m && +m[2] > 0) progress(0.1 + 0.8 * (+m[1] / +m[2]));
+      if (m && +m[2] > 0 && !loading.classList.contains('failed')) progress(0.1 + 0.8 * (+m[1] / +m[2]));
     },
     monitorRunDependencies: function (left) {
-      maxDependencies = Math.max(maxDependencies, left);
-      if (left === 0) {
+      if (left === 0 && !loading.classList.contains('failed')) {
         progress(0.95);
         note.textContent = words.starting;
       }
@@ -76,10 +74,24 @@
     postMainLoop: function () {
       if (firstFrameAt === null && window.Module._tp_game_running && window.Module._tp_game_running()) firstFrame();
     },
-    onAbort: function (what) { failed('stopped: ' + what); },
+    onAbort: function (what) {
+      if (!loadFailed) failed('stopped: ' + what);
+      loadFailed = true;
+    },
   };
+  // Before the game runs, a file that does not arrive (the game's script, its
+  // packed data) ends the loading with one line saying which.
+  var loadFailed = false;
   window.addEventListener('error', function (e) {
-    if (!started && e && e.target && e.target.tagName === 'SCRIPT') failed('could not load ' + e.target.src);
+    if (started || loadFailed) return;
+    if (e.target && e.target.tagName === 'SCRIPT') {
+      loadFailed = true;
+      failed('could not load ' + e.target.src);
+    } else if (e.error || e.message) {
+      loadFailed = true;
+      e.preventDefault();
+      failed('could not load the game (' + (e.error ? e.error.message : e.message) + ')');
+    }
   }, true);
 
   // ---- hidden: pause and save; shown: resume with a time check
