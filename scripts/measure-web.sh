@@ -2,7 +2,7 @@
 # Figures of the browser build in headless Chromium: the files' sizes (gzipped
 # total), page load to first frame, idle CPU of the browser on the main screen,
 # and the save through 20 reloads with a send between each.
-#   scripts/measure-web.sh [--runs N] [--reloads N] [--idle-seconds S]
+#   scripts/measure-web.sh [--runs N] [--reloads N] [--idle-seconds S] [--dpr R]
 # Builds the site first (scripts/build-web.sh) unless TP_WEB_SITE names one.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -61,10 +61,10 @@ async function launch(profileDir) {
 
 function sleep(ms) { return new Promise((r) => setTimeout(r, ms)); }
 
-// A new phone-sized tab; its console lines are kept in page.lines.
-async function phonePage(browser) {
+// A new phone-sized tab (or `viewport`); its console lines are kept in page.lines.
+async function phonePage(browser, viewport = PHONE) {
   const page = await browser.newPage();
-  await page.setViewport(PHONE);
+  await page.setViewport(viewport);
   page.lines = [];
   page.on('console', (m) => page.lines.push(`${m.type()}: ${m.text()}`));
   page.on('pageerror', (e) => page.lines.push(`pageerror: ${e.message}`));

@@ -4,7 +4,7 @@
 //   idle CPU   the browser's processes with the main screen standing still
 //   reloads    the save through 20 reloads with a send between each
 //
-//   node measure.js SITE_DIR [--runs N] [--reloads N] [--idle-seconds S]
+//   node measure.js SITE_DIR [--runs N] [--reloads N] [--idle-seconds S] [--dpr R]
 'use strict';
 
 const assert = require('assert');
@@ -23,6 +23,7 @@ function option(name, fallback) {
 const runs = option('--runs', 5);
 const reloads = option('--reloads', 20);
 const idleSeconds = option('--idle-seconds', 10);
+const viewport = { ...t.PHONE, deviceScaleFactor: option('--dpr', t.PHONE.deviceScaleFactor) };
 
 function median(values) {
   const s = [...values].sort((a, b) => a - b);
@@ -96,7 +97,7 @@ async function start(server) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tp-measure-'));
     const browser = await t.launch(profile);
     try {
-      const page = await t.phonePage(browser);
+      const page = await t.phonePage(browser, viewport);
       await page.goto(server.url, { waitUntil: 'load' });
       const ms = await t.firstFrame(page);
       const load = await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventStart);
@@ -116,7 +117,7 @@ async function idleAndReloads(server) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tp-measure-'));
   const browser = await t.launch(profile);
   try {
-    const page = await t.phonePage(browser);
+    const page = await t.phonePage(browser, viewport);
     await t.installClockShift(page);
     await page.goto(server.url, { waitUntil: 'load' });
     await t.firstFrame(page);
@@ -167,6 +168,7 @@ async function idleAndReloads(server) {
 
 async function main() {
   sizes();
+  console.log(`page: ${viewport.width} x ${viewport.height} CSS pixels at pixel ratio ${viewport.deviceScaleFactor}`);
   const server = await t.serve(site);
   try {
     await start(server);
