@@ -182,7 +182,10 @@ async function main() {
       await page.goto(server.url, { waitUntil: 'load' });
       await t.firstFrame(page);
       await t.tap(page, 'TapToStart');
-      await t.readTalks(page, { until: 'I_Water' });
+      await t.waitFor('the opening talk', async () => {
+        const talk = await page.evaluate(() => window.timeParcel.talk());
+        return talk && talk.pageComplete;
+      }, 30000);
       assert.ok(page.lines.some((l) => /sav|storage/i.test(l)), 'no line says the progress cannot be kept');
       assert.deepStrictEqual(page.lines.filter((l) => /^pageerror/.test(l)), []);
       await shot(page, 'storage_refused');
