@@ -45,7 +45,7 @@ add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 # Test programs and tools read and write the real file system under node.
 set(TP_WEB_NODE_LINK -sNODERAWFS=1 -sEXIT_RUNTIME=1)
-set(CMAKE_CROSSCOMPILING_EMULATOR "node;--no-experimental-fetch;--stack-size=8192")
+set(CMAKE_CROSSCOMPILING_EMULATOR "node;--no-experimental-fetch")
 
 # The page's packed files: the assets without their sources, and the Japanese
 # font cut to the characters the shipped texts use.
@@ -68,15 +68,21 @@ function(tp_web_game target)
     COMMAND ${CMAKE_COMMAND} -E touch "${_stamp}"
     DEPENDS ${_assets}
     COMMENT "Collecting the assets for the page")
+  set(_js_funcs "${CMAKE_BINARY_DIR}/web-js-functions.json")
+  file(WRITE "${_js_funcs}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   add_custom_target(${target}_packed DEPENDS "${_font}" "${_stamp}")
   add_dependencies(${target} ${target}_packed)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${_font}" "${_stamp}")
+  # EM_ASM blocks name their arguments $0, $1, ... (after the warnings, so it wins).
+  get_target_property(_web_sources ${target} SOURCES)
+  set_source_files_properties(${_web_sources} PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)
   target_link_options(${target} PRIVATE
     "SHELL:--preload-file ${TP_WEB_PACKED}/assets@/assets"
     "SHELL:--preload-file ${_font}@/fonts/NotoSansCJKjp-Regular.otf"
     -lidbfs.js
-    # SDL's audio resumes the page's sound at the first tap or key through these.
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
-    "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString']"
+    # SDL's audio resumes the page's sound at the first tap or key through these
+    # (read from a file: a shell would take their '$' for its own).
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_js_funcs}"
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString','FS']"
     -sINITIAL_MEMORY=67108864)
 endfunction()

@@ -237,6 +237,7 @@ def kit():
     out("UI/TitleCard.svg", title_card())
     out("UI/BannerTransport.svg", banner_transport())
     out("UI/BannerError.svg", banner_error())
+    out("UI/BannerNotSaved.svg", banner_not_saved())
     out("UI/Noise.svg", noise())
     out("UI/ScrollTrack.svg", svg(6, 140, [
         R(0.75, 0.75, 4.5, 138.5, fill=OL, stroke=None, rx=2.25, fill_opacity=0.4),
@@ -381,6 +382,31 @@ def banner_error():
     b.append(R(-4, 40, 10, 6, fill=AMBER, sw=1.6))
     b.append(R(w - 8, 22, 10, 5, fill="#7fd3c4", sw=1.6, fill_opacity=0.8))
     return svg(w, h, b)
+
+
+def banner_not_saved():
+    """The station's record plate with its lamp gone amber and the log reel jammed."""
+    w, h = 340, 52
+    defs = [lin("plate", 0, 0, 0, h, [(0, GREY_D), (1, GREY_DD)]),
+            rad("lamp", 30, 24, 20, [(0, AMBER_L, 0.8), (0.6, AMBER, 0.3), (1, AMBER, 0)])]
+    b = [R(2, 4, w - 4, h - 4, fill=OL, stroke=None, rx=8, fill_opacity=0.35),
+         R(2, 2, w - 4, h - 5, fill="url(#plate)", stroke=None, rx=8)]
+    b += hazard(10, h - 10, w - 10, h - 6, step=12)
+    b.append(P(f"M12 6 L{w - 12} 6", stroke="#ffffff", sw=1.4, stroke_opacity=0.2))
+    # the log reel: two spools and the tape between them, pulled out and torn
+    b += [EL(30, 24, 22, 18, fill="url(#lamp)", stroke=None),
+          R(12, 10, 36, 24, fill=CREAM_D, sw=2, rx=4),
+          R(17, 14, 26, 10, fill=GREY_DD, sw=1.4, rx=2),
+          C(23, 19, 3.6, fill=CREAM, sw=1.4), C(37, 19, 3.6, fill=CREAM, sw=1.4),
+          C(23, 19, 1.2, fill=OL, stroke=None), C(37, 19, 1.2, fill=OL, stroke=None),
+          P("M19 34 L22 28 L38 28 L41 34", fill=GREY_D, sw=1.4),
+          P("M27 28 Q30 37 25 41 M33 28 Q30 38 36 42", stroke=RUST_L, sw=1.8)]
+    # the amber lamp that means "not written"
+    b += [C(w - 18, 16, 5, fill=AMBER, sw=2), C(w - 19.5, 14.5, 1.5, fill="#ffffff", stroke=None, fill_opacity=0.7)]
+    b.append(R(2, 2, w - 4, h - 5, sw=3, rx=8))
+    for x, y in ((8, 8), (w - 8, h - 16)):
+        b += rivet(x, y, 2.0)
+    return svg(w, h, b, defs)
 
 
 def noise():

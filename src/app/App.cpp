@@ -43,9 +43,14 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
         script.emplace(std::get<Script>(std::move(loaded)));
     }
 
+    // Past a file-size limit a write fails instead of ending the process: the save then
+    // reports it and the game plays on.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     tp::BackendOptions backendOptions;
     backendOptions.headless = options.headless;
     if (options.size) backendOptions.size = *options.size;
+    if (options.assets) backendOptions.assetRoot = *options.assets;
     const Clock::time_point backendStart = Clock::now();
     auto backend = tp::Backend::Create(backendOptions);
     if (!backend) return kExitFailure;
@@ -54,6 +59,7 @@ int RunApp(const AppOptions& options, Clock::time_point started) {
     tp::SystemClock clock;
     SessionOptions sessionOptions;
     sessionOptions.dataFolder = tp::ResolveDataFolder(options.dataDir);
+    if (options.assets) sessionOptions.assetRoot = *options.assets;
     sessionOptions.deviceLanguage = options.language;
     sessionOptions.seed = options.seed;
     sessionOptions.previewTalk = options.previewTalk;

@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "app/Concat.hpp"
+#include "engine/sys/NumberText.hpp"
 #include "engine/sys/SystemLanguage.hpp"
 
 namespace {
@@ -11,8 +13,15 @@ namespace {
 template <class T>
 std::optional<T> ParseWhole(std::string_view text) {
     T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        double read = 0.0;
+        const tp::NumberParse parsed = tp::ParseDouble(text, read);
+        if (!parsed.ok || parsed.end != text.data() + text.size()) return std::nullopt;
+        value = static_cast<T>(read);
+    } else {
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    }
     return value;
 }
 
@@ -34,6 +43,9 @@ std::string UsageText() {
            "\n"
            "  --data-dir DIR        keep the save (prefs.sqlite3) in DIR\n"
            "                        (default: $XDG_DATA_HOME/timeparcel or ~/.local/share/timeparcel)\n"
+           "  --assets DIR          read the game's pictures, sounds, talks and strings from DIR\n"
+           "                        (default: $TIMEPARCEL_ASSETS, else the installed or built-in folder;\n"
+           "                        $TIMEPARCEL_FONT names another font file)\n"
            "  --lang ja|en          the device language\n"
            "  --headless            draw into memory: no window, no sound\n"
            "  --fixed-dt S          every frame advances S seconds of game time, frames run as fast as\n"
@@ -71,6 +83,10 @@ std::variant<AppOptions, std::string> ParseCommandLine(const std::vector<std::st
             const auto v = value();
             if (!v || v->empty()) return missing();
             o.dataDir = std::filesystem::path(*v);
+        } else if (arg == "--assets") {
+            const auto v = value();
+            if (!v || v->empty()) return missing();
+            o.assets = std::filesystem::path(*v);
         } else if (arg == "--lang") {
             const auto v = value();
             if (!v) return missing();

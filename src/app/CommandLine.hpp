@@ -13,6 +13,7 @@
 // The options of `timeparcel`.
 struct AppOptions {
     std::optional<std::filesystem::path> dataDir;  // else the user's data folder
+    std::optional<std::filesystem::path> assets;   // else $TIMEPARCEL_ASSETS or the built-in folder
     std::optional<int> language;                   // platform language number (--lang ja|en)
     bool headless = false;
     std::optional<double> fixedDt;  // seconds of game time per frame

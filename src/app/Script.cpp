@@ -1,12 +1,12 @@
 #include "app/Script.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "app/Concat.hpp"
 #include "engine/render/Viewport.hpp"
 #include "engine/resources/Resources.hpp"
+#include "engine/sys/NumberText.hpp"
 
 namespace {
 
@@ -25,8 +25,8 @@ std::vector<std::string_view> Words(std::string_view line) {
 std::optional<double> Number(std::string_view word) {
     if (!word.empty() && word.front() == '+') word.remove_prefix(1);
     double value = 0.0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+    const tp::NumberParse read = tp::ParseDouble(word, value);
+    if (!read.ok || read.end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -19,6 +19,7 @@ class LinkOpener;
 // How the app starts a game.
 struct SessionOptions {
     std::filesystem::path dataFolder;          // where prefs.sqlite3 lives (already resolved)
+    std::filesystem::path assetRoot;           // the game's files; Resources::DefaultRoot() when empty
     std::optional<int> deviceLanguage;         // platform language number; the system's when empty
     std::optional<std::uint64_t> seed;         // random seed; random when empty
     std::optional<std::string> previewTalk;    // play only this talk (authors' preview)

@@ -37,6 +37,7 @@ MainGameSession::MainGameSession(const SessionOptions& options, SessionOverrides
     : _device(options.renderDevice),
       _store(overrides.store ? std::move(overrides.store)
                              : tp::PrefsStore::OpenFile(options.dataFolder / "prefs.sqlite3")),
+      _resources(options.assetRoot.empty() ? tp::Resources::DefaultRoot() : options.assetRoot),
       _random(std::make_unique<tp::StdRandom>(options.seed ? *options.seed : std::random_device{}())),
       _metrics(overrides.metrics),
       _screenPixels(overrides.screenPixels) {

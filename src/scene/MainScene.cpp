@@ -33,6 +33,7 @@
 #include "game/views/FFManager.hpp"
 #include "game/views/SetCanvasBounds.hpp"
 #include "game/views/SoundCR.hpp"
+#include "game/views/TextNotSavedCR.hpp"
 #include "game/views/UIManager.hpp"
 #include "scene/AmbientLife.hpp"
 #include "scene/CheckSceneWiring.hpp"
@@ -116,6 +117,7 @@ MainSceneObjects BuildMainScene(tp::Scene& scene, const MainSceneConfig& config)
     o.ui->Canvas = o.canvas;
     o.ui->SafeArea = o.safeArea;
     o.ui->Prefabs = CreateViewTemplates(art);
+    scene.CreateObject("NotSavedNoticeCR").AddComponent<NotSavedNoticeCR>().Data = o.data;
 
     o.ff = &scene.CreateObject("FFManager").AddComponent<FFManager>();
     auto& opening = scene.CreateObject("OpeningCR").AddComponent<OpeningCR>();

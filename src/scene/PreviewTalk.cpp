@@ -58,6 +58,7 @@ public:
     explicit PreviewTalkSession(const SessionOptions& options)
         : _device(options.renderDevice),
           _sprites(*options.renderDevice),
+          _resources(options.assetRoot.empty() ? tp::Resources::DefaultRoot() : options.assetRoot),
           _store(tp::PrefsStore::InMemory()),
           _scene(tp::SceneServices{options.clock, nullptr, options.audio, &_resources, &_facts}),
           _talkId(options.previewTalk.value_or("")) {

@@ -19,6 +19,7 @@ std::vector<ViewTemplate> CreateViewTemplates(const ui::ArtBook& art) {
         make(UIType::ButtonSkip, &BuildButtonSkip),
         make(UIType::TextTransport, &BuildTextTransport),
         make(UIType::TextError, &BuildTextError),
+        make(UIType::TextNotSaved, &BuildTextNotSaved),
         make(UIType::MenuOpen, &BuildMenuOpen),
         make(UIType::ButtonReward, &BuildButtonReward),
         make(UIType::Menu, &BuildMenu),

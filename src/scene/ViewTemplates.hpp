@@ -28,6 +28,7 @@ UIBase& BuildTitle(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildButtonSkip(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildTextTransport(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildTextError(tp::GameObject& parent, const ui::ArtBook& art);
+UIBase& BuildTextNotSaved(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildMenuOpen(tp::GameObject& parent, const ui::ArtBook& art);
 UIBase& BuildButtonReward(tp::GameObject& parent, const ui::ArtBook& art);
 // The menu and the panels behind it (ViewTemplates_Menu.cpp).

@@ -1,5 +1,6 @@
-// The title card, the skip button, the menu and reward buttons, and the banners of
-// a send: the item in transit and the disturbance of a combination.
+// The title card, the skip button, the menu and reward buttons, the banners of a
+// send (the item in transit, the disturbance of a combination) and the notice that
+// progress is not being saved.
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/bubble/ButtonSkipCR.hpp"
 #include "game/views/ButtonMenuOpenCR.hpp"
 #include "game/views/ButtonRewardCR.hpp"
+#include "game/views/TextNotSavedCR.hpp"
 #include "game/views/TitleCR.hpp"
 #include "scene/ViewTemplates.hpp"
 
@@ -27,6 +29,16 @@ std::shared_ptr<tp::AnimatorController> LoopWhileShown(const tp::ViewAnimationDe
     clip->loop = true;
     controller->states[static_cast<size_t>(controller->FindState("Shown"))].clip = std::move(clip);
     return controller;
+}
+
+// Drops in from above, then stays for `hold` seconds; the view hides itself when the clip ends.
+std::shared_ptr<tp::AnimationClip> SlideAndHold(float hold) {
+    auto clip = std::make_shared<tp::AnimationClip>();
+    clip->name = "Appear";
+    clip->Add(tp::AnimProperty::Scale, {{0.0f, 1.0f}, {0.3f + hold, 1.0f}});
+    clip->Add(tp::AnimProperty::OffsetY, {{0.0f, 24.0f, tp::Ease::Out}, {0.3f, 0.0f}, {0.3f + hold, 0.0f}});
+    clip->Add(tp::AnimProperty::Alpha, {{0.0f, 0.0f, tp::Ease::Out}, {0.25f, 1.0f}, {0.3f + hold, 1.0f}});
+    return clip;
 }
 
 // A label over the button's picture.
@@ -110,6 +122,34 @@ UIBase& BuildTextTransport(tp::GameObject& parent, const ui::ArtBook& art) {
     def.hiddenScale = 1.0f;
     def.hiddenOffset = {0.0f, 12.0f};
     view.SetAnimator(&tp::CreateViewAnimator(go, LoopWhileShown(def, pulse)));
+    return view;
+}
+
+UIBase& BuildTextNotSaved(tp::GameObject& parent, const ui::ArtBook& art) {
+    // Between the money and the skip button, above the bubbles: it covers nothing the
+    // player must reach while it shows.
+    tp::RectTransform& root =
+        ui::Centred(parent, "TextNotSaved", {0.5f, 1.0f}, {340.0f, 52.0f}, {0.0f, -162.0f});
+    tp::GameObject& go = root.gameObject();
+    auto& view = go.AddComponent<TextNotSavedCR>();
+    view.UIType = UIType::TextNotSaved;
+    view.SafeArea = true;
+    tp::Button& button = ui::AddButton(root, art.Pick("Images/UI/BannerNotSaved", "Images/UI/Panel"));
+    button.onClick.AddListener([&view] { view.OnButtonPushed(); });
+    auto label = [&](const char* name, const char* designed, const char* key) {
+        tp::Text& text = ui::AddText(ui::At(go, name, 54.0f, 5.0f, 266.0f, 36.0f), designed, ui::style::Small,
+                                     ui::style::Amber, tp::TextAnchor::MiddleCenter);
+        ui::Localize(text, key);
+        return &text.gameObject();
+    };
+    view.LabelCannotWrite =
+        label("LabelCannotWrite", "PROGRESS IS NOT BEING SAVED\nThe machine cannot write its log",
+              "NotSaved_Message");
+    view.LabelInUse = label("LabelInUse", "PROGRESS IS NOT BEING SAVED\nThe machine is running elsewhere",
+                            "NotSavedInUse_Message");
+    tp::ViewAnimationDef def;
+    def.appearClip = SlideAndHold(6.0f);
+    view.SetAnimator(&tp::CreateViewAnimator(go, def));
     return view;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/resources/Resources.hpp"
+#include "engine/sys/Utf8.hpp"
 
 namespace author {
 
@@ -36,6 +37,19 @@ std::optional<std::string> ReadInput(const std::string& path) {
         return std::nullopt;
     }
     if (text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
+    // Text that is not UTF-8 would reach the game as replacement marks: refuse it where it is.
+    if (const auto bad = tp::FindInvalidUtf8(*text)) {
+        const std::string_view before = std::string_view(*text).substr(0, *bad);
+        const size_t lineStart = before.rfind('\n');
+        const size_t line = static_cast<size_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+        const size_t column = *bad - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X",
+                      static_cast<unsigned>(static_cast<unsigned char>((*text)[*bad])));
+        PrintError(path + ":" + std::to_string(line) + ": not valid UTF-8 (byte " + hex + " at column " +
+                   std::to_string(column) + "); save the file as UTF-8");
+        return std::nullopt;
+    }
     return text;
 }
 

@@ -21,7 +21,8 @@ void PrintError(std::string_view message);
 int PrintUsage(std::string_view usage, bool asError);
 bool WantsHelp(Args args);
 
-// The whole file without a leading UTF-8 byte order mark; nothing (and a message) when unreadable.
+// The whole file without a leading UTF-8 byte order mark; nothing (and a message) when
+// unreadable or not valid UTF-8 (the message then says file:line).
 std::optional<std::string> ReadInput(const std::string& path);
 // Writes through a temporary file and a rename: a failed run never leaves half a file.
 bool WriteOutput(const std::string& path, std::string_view content);

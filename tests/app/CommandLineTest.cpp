@@ -24,10 +24,27 @@ TEST(CommandLineTest, DefaultsWithNoOptions) {
 }
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    const auto o = std::get<AppOptions>(
-        Parse({"--headless", "--data-dir", "D", "--lang", "ja", "--fixed-dt", "0.05", "--seed",
-               "18446744073709551615", "--script", "s.txt", "--screenshot-dir", "P", "--size", "360x640",
-               "--preview-talk", "I_Water_0", "--ads", "demo"}));
+    const auto o = std::get<AppOptions>(Parse({"--headless",
+                                               "--data-dir",
+                                               "D",
+                                               "--lang",
+                                               "ja",
+                                               "--fixed-dt",
+                                               "0.05",
+                                               "--seed",
+                                               "18446744073709551615",
+                                               "--script",
+                                               "s.txt",
+                                               "--screenshot-dir",
+                                               "P",
+                                               "--size",
+                                               "360x640",
+                                               "--preview-talk",
+                                               "I_Water_0",
+                                               "--ads",
+                                               "demo",
+                                               "--assets",
+                                               "A"}));
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, std::filesystem::path("D"));
     EXPECT_EQ(o.language, Lang::Japanese);
@@ -38,6 +55,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(o.size, (tp::Vec2{360, 640}));
     EXPECT_EQ(o.previewTalk, "I_Water_0");
     EXPECT_TRUE(o.demoAds);
+    EXPECT_EQ(o.assets, std::filesystem::path("A"));
     EXPECT_FALSE(std::get<AppOptions>(Parse({"--ads", "demo", "--ads", "none"})).demoAds);
     EXPECT_EQ(std::get<AppOptions>(Parse({"--lang", "en"})).language, Lang::English);
     EXPECT_TRUE(std::get<AppOptions>(Parse({"--help"})).help);
@@ -51,6 +69,7 @@ TEST(CommandLineTest, RejectsWhatItCannotUse) {
     const Case cases[] = {
         {{"--fullscreen"}, "unknown option \"--fullscreen\""},
         {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--assets"}, "--assets needs a value"},
         {{"--lang", "fr"}, "--lang takes ja or en"},
         {{"--fixed-dt", "0"}, "--fixed-dt takes seconds"},
         {{"--fixed-dt", "-1"}, "--fixed-dt takes seconds"},

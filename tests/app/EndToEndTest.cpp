@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/prefs/PrefsStore.hpp"
+#include "support/Platform.hpp"
 #include "support/PngHeader.hpp"
 #include "support/TempFolder.hpp"
 
@@ -21,6 +22,7 @@ namespace {
 // The real binary, run in a folder of its own for each test.
 class EndToEnd : public ::testing::Test {
 protected:
+    void SetUp() override { TP_TEST_NEEDS(Programs); }
     fs::path WriteScript(const std::string& text) {
         const fs::path file = dir / "run.txt";
         std::ofstream(file) << text;

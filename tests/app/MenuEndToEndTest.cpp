@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/prefs/PrefsStore.hpp"
+#include "support/Platform.hpp"
 #include "support/TempFolder.hpp"
 
 namespace fs = std::filesystem;
@@ -20,6 +21,7 @@ namespace {
 class MenuEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
+        TP_TEST_NEEDS(Programs);
         // A returning player with the opening done, so every run starts at his visit talk.
         ASSERT_EQ(Play("wait 0.5\nquit\n"), 0) << log;
         auto store = Store();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/prefs/PrefsStore.hpp"
+#include "support/Platform.hpp"
 #include "support/TempFolder.hpp"
 
 namespace fs = std::filesystem;
@@ -79,6 +80,7 @@ void ExpectFirstWaterSettled(const tp::PrefsStore& store) {
 }
 
 TEST_F(PlayEndToEnd, TheOpeningSkippedEndsWithTheFirstWaterSettled) {
+    TP_TEST_NEEDS(Programs);
     ASSERT_EQ(Play("tap @TapToStart\n"
                    "tap @ButtonSkip\n"
                    "tap @I_Water\n"
@@ -92,6 +94,7 @@ TEST_F(PlayEndToEnd, TheOpeningSkippedEndsWithTheFirstWaterSettled) {
 }
 
 TEST_F(PlayEndToEnd, TheOpeningReadThroughShowsTheTitleAndSettlesTheSame) {
+    TP_TEST_NEEDS(Programs);
     ASSERT_EQ(Play("tap @TapToStart\n"
                    "read-talks\n"
                    "tap @I_Water\n"
@@ -106,6 +109,7 @@ TEST_F(PlayEndToEnd, TheOpeningReadThroughShowsTheTitleAndSettlesTheSame) {
 }
 
 TEST_F(PlayEndToEnd, AReturningPlayerSendsTheCakeOrIsRefused) {
+    TP_TEST_NEEDS(Programs);
     struct Case {
         const char* name;
         int money, en;
@@ -144,6 +148,7 @@ TEST_F(PlayEndToEnd, AReturningPlayerSendsTheCakeOrIsRefused) {
 }
 
 TEST_F(PlayEndToEnd, AReturningPlayerFoundCollapsedIsSavedFromTheRecoveryPanel) {
+    TP_TEST_NEEDS(Programs);
     PrepareReturningPlayer(0, 10000);
     {
         auto store = Store();
@@ -161,6 +166,7 @@ TEST_F(PlayEndToEnd, AReturningPlayerFoundCollapsedIsSavedFromTheRecoveryPanel) 
 }
 
 TEST_F(PlayEndToEnd, WithDemoAdsTheFirstSendShowsTheCardAndATapClosesIt) {
+    TP_TEST_NEEDS(Programs);
     PrepareReturningPlayer(0, 10000);
     {
         auto store = Store();
@@ -184,6 +190,7 @@ TEST_F(PlayEndToEnd, WithDemoAdsTheFirstSendShowsTheCardAndATapClosesIt) {
 
 // The pen sits below the list's first rows: the script scrolls to it as a player would.
 TEST_F(PlayEndToEnd, ThePenAfterTheLetterSetPlaysTheirCombinationAndRaisesItsFlag) {
+    TP_TEST_NEEDS(Programs);
     PrepareReturningPlayer(3000, 10000);
     {
         auto store = Store();
@@ -206,6 +213,7 @@ TEST_F(PlayEndToEnd, ThePenAfterTheLetterSetPlaysTheirCombinationAndRaisesItsFla
 // Killed while the descendant answers a send, the game has written nothing of
 // it: the send is settled wholly when its talk ends, or not at all.
 TEST_F(PlayEndToEnd, AKillDuringASendLeavesTheSaveAsItWasBefore) {
+    TP_TEST_NEEDS(Programs);
     PrepareReturningPlayer(3000, 10000);
     const Numbers before = Read();
     const fs::path script = dir / "run.txt";
@@ -246,6 +254,7 @@ TEST_F(PlayEndToEnd, AKillDuringASendLeavesTheSaveAsItWasBefore) {
 }
 
 TEST_F(PlayEndToEnd, TheWaterThatFillsEXPIsReadThroughItsEndingToTheNextRun) {
+    TP_TEST_NEEDS(Programs);
     PrepareReturningPlayer(0, 10000);
     {
         auto store = Store();
@@ -269,6 +278,7 @@ TEST_F(PlayEndToEnd, TheWaterThatFillsEXPIsReadThroughItsEndingToTheNextRun) {
 }
 
 TEST_F(PlayEndToEnd, AScriptNamingAnElementThatNeverAppearsStopsAtItsLine) {
+    TP_TEST_NEEDS(Programs);
     EXPECT_NE(Play("tap @TapToStart\ntap @NoSuchButton\nquit\n"), 0);
     EXPECT_NE(log.find("run.txt:2:"), std::string::npos) << log;
 }

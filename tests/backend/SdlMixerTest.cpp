@@ -5,6 +5,7 @@
 #include "BackendTestSupport.hpp"
 #include "backend/SdlMixer.hpp"
 #include "engine/sys/Log.hpp"
+#include "support/Platform.hpp"
 
 namespace tp::testing {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 class SdlMixerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        TP_TEST_NEEDS(Sound);
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         mixer = SdlMixer::Open(kTestData);
         ASSERT_TRUE(mixer) << "the dummy sound driver did not open";

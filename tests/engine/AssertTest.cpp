@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/sys/Log.hpp"
+#include "support/Platform.hpp"
 
 namespace tp {
 namespace {
@@ -24,9 +25,10 @@ TEST(Assert, TheRecoveringFormLogsTheConditionWhereAndWhyThenReturnsFalse) {
 }
 
 TEST(AssertDeathTest, TheAbortingFormDiesSayingWhy) {
+    TP_TEST_NEEDS(Programs);  // a death test runs in a forked child
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_DEATH(AssertFailed("p != nullptr", "no UIManager wired", "Scene.cpp", 12, true),
-                 "Assertion failed: p != nullptr \\(Scene.cpp:12\\): no UIManager wired");
+    EXPECT_DEATH_IF_SUPPORTED(AssertFailed("p != nullptr", "no UIManager wired", "Scene.cpp", 12, true),
+                              "Assertion failed: p != nullptr \\(Scene.cpp:12\\): no UIManager wired");
 }
 
 // The macro takes the form this build was configured for: abort in debug and
@@ -35,7 +37,8 @@ TEST(AssertDeathTest, TheMacroFollowsTheBuild) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const bool held = true;
     if constexpr (kAssertAborts) {
-        EXPECT_DEATH((void)TP_ASSERT(!held, "wiring"), "Assertion failed: !held .*: wiring");
+        TP_TEST_NEEDS(Programs);
+        EXPECT_DEATH_IF_SUPPORTED((void)TP_ASSERT(!held, "wiring"), "Assertion failed: !held .*: wiring");
     } else {
         LogCapture log;
         EXPECT_FALSE(TP_ASSERT(!held, "wiring"));

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "support/Platform.hpp"
+
 namespace tp {
 namespace {
 
@@ -39,6 +41,7 @@ struct ZoneCase {
 class DateTimeZones : public ::testing::TestWithParam<ZoneCase> {};
 
 TEST_P(DateTimeZones, TheStoredFormIsTheUtcInstantWhateverTheZone) {
+    TP_TEST_NEEDS(TimeZones);
     const ZoneCase& c = GetParam();
     ScopedZone zone(c.zone);
     const DateTime newYear = DateTime::FromUnixSeconds(kNewYear2024Utc);
@@ -67,6 +70,7 @@ TEST(DateTime, StoredTextsThatAreNotIntegersReadAsNothing) {
 }
 
 TEST(DateTime, ElapsedTimeIsTheDifferenceOfLocalTimes) {
+    TP_TEST_NEEDS(TimeZones);
     ScopedZone zone("EST5EDT,M3.2.0,M11.1.0");
     // 2024-03-10 06:00 UTC is 01:00 EST; two real hours later the clocks show 04:00 EDT.
     const DateTime before = DateTime::FromUnixSeconds(1'710'050'400.0);

@@ -24,18 +24,18 @@ TEST(NumberText, ParsesWhatFromCharsParsesAndStopsWhereItStops) {
         {"0.25px", true, 0.25, 4},
         {".5", true, 0.5, 2},
         {"5.", true, 5.0, 2},
-        {"1e", true, 1.0, 1},     // an exponent without digits is not read
+        {"1e", true, 1.0, 1},  // an exponent without digits is not read
         {"1e+", true, 1.0, 1},
         {"7,8", true, 7.0, 1},
-        {"0x10", true, 0.0, 1},   // no hexadecimal
+        {"0x10", true, 0.0, 1},  // no hexadecimal
         {"-inf", true, -std::numeric_limits<double>::infinity(), 4},
-        {" 1", false, 0, 0},      // no leading space
-        {"+1", false, 0, 0},      // no leading plus
+        {" 1", false, 0, 0},  // no leading space
+        {"+1", false, 0, 0},  // no leading plus
         {"", false, 0, 0},
         {"-", false, 0, 0},
         {"px", false, 0, 0},
         {".", false, 0, 0},
-        {"1e400", false, 0, 5},   // out of range
+        {"1e400", false, 0, 5},  // out of range
     };
     for (const ParseCase& c : cases) {
         double value = -99.0;

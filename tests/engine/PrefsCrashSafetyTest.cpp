@@ -11,6 +11,7 @@
 
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/Log.hpp"
+#include "support/Platform.hpp"
 #include "support/TempFolder.hpp"
 
 namespace tp {
@@ -37,6 +38,7 @@ namespace fs = std::filesystem;
 }
 
 TEST(PrefsCrashSafety, AKilledSaveLeavesTheLastCompleteSave) {
+    TP_TEST_NEEDS(Programs);
     test::TempFolder folder;
     const fs::path file = folder / "prefs.sqlite3";
     std::mt19937 random(20240101);

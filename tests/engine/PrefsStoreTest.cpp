@@ -329,6 +329,59 @@ TEST(PrefsStore, AFolderThatCannotHoldTheFileGivesAMemoryStore) {
     EXPECT_EQ(ReadBytes(blocker), "x");
 }
 
+TEST(PrefsStore, RefusedSavesWarnOnceKeepTheChangesAndTheNextSaveWritesThem) {
+    TempFolder folder;
+    const fs::path file = folder / "prefs.sqlite3";
+    auto store = PrefsStore::OpenFile(file);
+    store->SetInt("PrefKey_6", 100);
+    ASSERT_TRUE(store->Save());
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture log;
+        store->SetInt("PrefKey_6", 200);
+        EXPECT_FALSE(store->Save());
+        store->SetInt("PrefKey_3", 50);
+        EXPECT_FALSE(store->Save());
+        EXPECT_EQ(log.Count(LogLevel::Warning, "Progress could not be saved"), 1);
+        EXPECT_EQ(store->Trouble(), PrefsStore::SaveTrouble::CannotWrite);
+        EXPECT_EQ(store->GetInt("PrefKey_6"), 200);
+    }
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->Trouble(), PrefsStore::SaveTrouble::None);
+    store.reset();
+    auto reopened = PrefsStore::OpenFile(file);
+    EXPECT_EQ(reopened->GetInt("PrefKey_6"), 200);
+    EXPECT_EQ(reopened->GetInt("PrefKey_3"), 50);
+}
+
+TEST(PrefsStore, ASecondStoreOnAHeldFolderReadsTheSaveAndNeverWritesIt) {
+    TempFolder folder;
+    const fs::path file = folder / "prefs.sqlite3";
+    auto first = PrefsStore::OpenFile(file);
+    first->SetInt("PrefKey_6", 700);
+    ASSERT_TRUE(first->Save());
+    {
+        LogCapture log;
+        auto second = PrefsStore::OpenFile(file);
+        EXPECT_EQ(second->Trouble(), PrefsStore::SaveTrouble::FolderInUse);
+        EXPECT_FALSE(second->IsPersistent());
+        EXPECT_EQ(second->GetInt("PrefKey_6"), 700);
+        EXPECT_EQ(log.Count(LogLevel::Error, "in use by another running copy"), 1);
+        second->SetInt("PrefKey_6", 1);
+        EXPECT_TRUE(second->Save());  // memory only
+    }
+    EXPECT_EQ(first->Trouble(), PrefsStore::SaveTrouble::None);
+    first.reset();
+    // The lock went with the first store.
+    auto again = PrefsStore::OpenFile(file);
+    EXPECT_EQ(again->Trouble(), PrefsStore::SaveTrouble::None);
+    EXPECT_EQ(again->GetInt("PrefKey_6"), 700);
+}
+
 // Restores an environment variable when the test ends.
 class ScopedEnv {
 public:

@@ -5,6 +5,7 @@
 #include "engine/sys/Assert.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/core/MainSceneParam.hpp"
+#include "support/Platform.hpp"
 
 namespace {
 
@@ -13,7 +14,8 @@ TEST(CheckSceneWiringDeathTest, AMissingWireIsNamed) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const MainSceneParam empty;
     if constexpr (tp::kAssertAborts) {
-        EXPECT_DEATH(CheckSceneWiring(empty), "the scene context has no Canvas");
+        TP_TEST_NEEDS(Programs);  // a death test runs in a forked child
+        EXPECT_DEATH_IF_SUPPORTED(CheckSceneWiring(empty), "the scene context has no Canvas");
     } else {
         tp::LogCapture log;
         EXPECT_FALSE(CheckSceneWiring(empty));

@@ -21,6 +21,5 @@ std::optional<std::string> Lacks(Need need);
 }  // namespace tp::test
 
 // Skips the test, with the reason, where the platform lacks what it needs.
-#define TP_TEST_NEEDS(need)                                                  \
-    if (auto tp_lacks_ = ::tp::test::Lacks(::tp::test::Need::need)) \
-    GTEST_SKIP() << *tp_lacks_
+#define TP_TEST_NEEDS(need) \
+    if (auto tp_lacks_ = ::tp::test::Lacks(::tp::test::Need::need)) GTEST_SKIP() << *tp_lacks_

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/Platform.hpp"
 #include "tools/AuthorRunner.hpp"
 
 namespace {
@@ -14,6 +15,7 @@ const fs::path kImages = fs::path(TP_SOURCE_DIR) / "assets" / "Images";
 
 // The committed pictures must be exactly what scripts/gen-art.py draws.
 TEST(ShippedArt, CommittedPicturesAreWhatTheGeneratorWrites) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     auto result = authortest::Run("/usr/bin/env",
                                   {"python3", TP_SOURCE_DIR "/scripts/gen-art.py", dir.path().string()});

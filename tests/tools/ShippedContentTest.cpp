@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/Platform.hpp"
 #include "tools/AuthorRunner.hpp"
 
 namespace {
@@ -10,6 +11,7 @@ using authortest::TempDir;
 // The committed content must be exactly what its sources build, with the same
 // command lines the content script uses.
 TEST(ShippedContent, CommittedFilesAreWhatTheSourcesBuild) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     auto result = authortest::Run("/bin/bash", {TP_SOURCE_DIR "/scripts/build-content.sh", "--author",
                                                 TP_AUTHOR_BIN, "--out", dir.path().string()});
@@ -24,6 +26,7 @@ TEST(ShippedContent, CommittedFilesAreWhatTheSourcesBuild) {
 }
 
 TEST(ShippedContent, ShippedSetsAndTablesHoldEverythingTheGameAsksFor) {
+    TP_TEST_NEEDS(Programs);
     struct Case {
         const char* kind;
         const char* file;

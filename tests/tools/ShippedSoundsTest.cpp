@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Platform.hpp"
 #include "tools/AuthorRunner.hpp"
 
 namespace {
@@ -98,6 +99,7 @@ std::string RunTool(const std::string& program, const std::vector<std::string>& 
 class ShippedMusic : public ::testing::Test {
 protected:
     void SetUp() override {
+        TP_TEST_NEEDS(Programs);
         const std::string problem =
             RunTool("oggdec", {"-Q", "-o", dir / "BGM1.wav", kSoundDir + "BGM1.ogg"}, "vorbis-tools");
         ASSERT_TRUE(problem.empty()) << problem;

@@ -2,6 +2,7 @@
 
 #include "game/localize/StringKeys.hpp"
 #include "game/localize/TextDataSet.hpp"
+#include "support/Platform.hpp"
 #include "tools/AuthorRunner.hpp"
 
 namespace {
@@ -18,6 +19,7 @@ std::string Row(const std::string& id, const std::string& ja, const std::string&
 }
 
 TEST(StringsTool, BuildsOneLanguageFromTheSpreadsheet) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     const std::string sheet =
         dir.Write("sheet.csv", Row("ON", "オン", "On") + "\n" +
@@ -38,6 +40,7 @@ TEST(StringsTool, BuildsOneLanguageFromTheSpreadsheet) {
 }
 
 TEST(StringsTool, SpreadsheetErrorsNameTheLine) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     struct Case {
         const char* what;
@@ -69,6 +72,7 @@ TEST(StringsTool, SpreadsheetErrorsNameTheLine) {
 }
 
 TEST(StringsTool, FmtWritesTheStoredForm) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     const std::string in =
         dir.Write("in.json", R"({ "ListString" : [ "{\"String\":\"s\\\\nt\",\"ID\":\"k\"}" ] })");
@@ -84,6 +88,7 @@ TEST(StringsTool, FmtWritesTheStoredForm) {
 }
 
 TEST(StringsTool, CheckListsTheKeysTheGameAsksFor) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     TextDataSet set;
     for (const std::string& key : RequiredStringKeys())

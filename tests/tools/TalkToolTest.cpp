@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/talk/TalkDataSet.hpp"
+#include "support/Platform.hpp"
 #include "tools/AuthorRunner.hpp"
 
 namespace {
@@ -21,6 +22,7 @@ std::vector<std::string> IdsIn(const std::string& path) {
 }
 
 TEST(TalkTool, FmtWritesTheWorkedExampleBackWithItsLineBreakEscaped) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     const std::string input = Read(TP_SOURCE_DIR "/tests/game/talk/data/worked-example-set.json");
     const std::string stored = std::string(8, '\\') + "n";   // backslash-n, nested three deep
@@ -41,6 +43,7 @@ TEST(TalkTool, FmtWritesTheWorkedExampleBackWithItsLineBreakEscaped) {
 }
 
 TEST(TalkTool, SortKeepsTheFirstTalkOfEachId) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     auto talk = [](const char* id, const char* text) {
         return TalkData::Builder::Instance()
@@ -63,6 +66,7 @@ TEST(TalkTool, SortKeepsTheFirstTalkOfEachId) {
 }
 
 TEST(TalkTool, FromCsvKeepsIds) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     const std::string csv = dir.Write("talks.csv", "Hello,Hi there\\nfriend,0\nHello,Bye,4\nOther,x,0\n");
     auto result = RunAuthor({"talk", "from-csv", csv, dir / "out.json"});
@@ -76,6 +80,7 @@ TEST(TalkTool, FromCsvKeepsIds) {
 }
 
 TEST(TalkTool, FromCsvWithTwoCommasTooManyFailsAndWritesNothing) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     const std::string csv = dir.Write("bad.csv", "A,x,0\nA,y,0,,\n");
     auto result = RunAuthor({"talk", "from-csv", csv, dir / "new.json"});
@@ -94,6 +99,7 @@ TEST(TalkTool, FromCsvWithTwoCommasTooManyFailsAndWritesNothing) {
 }
 
 TEST(TalkTool, BadInputsFailCleanly) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     struct Case {
         const char* what;
@@ -105,8 +111,21 @@ TEST(TalkTool, BadInputsFailCleanly) {
         dir.Write("page.json",
                   R"({"ListTalkDatasString":["{\"ID\":\"T\",\"ListPagesString\":[\"{\\\"Text\\\":1}\"]}"]})");
     const std::string badSource = dir.Write("bad.csv", "# header\nA,x,0\nA,\"y\",zero\n");
+    // Latin-1 "café" on line 3; a lone continuation byte and an overlong slash in JSON.
+    const std::string latin1 = dir.Write("latin1.csv", "# header\nA,ok,0\nB,caf\xE9,0\n");
+    const std::string stray = dir.Write("stray.json", "{\"ListTalkDatasString\":\n[\"\x80\"]}");
+    const std::string overlong = dir.Write("overlong.csv", "A,x\xC0\xAF,0\n");
     const std::string out = dir / "out.json";
     const Case cases[] = {
+        {"build from Latin-1 text",
+         {"talk", "build", "--lang", "en", "--out", out, latin1},
+         "latin1.csv:3: not valid UTF-8 (byte 0xE9 at column 6)"},
+        {"fmt of JSON with a stray byte",
+         {"talk", "fmt", stray, out},
+         "stray.json:2: not valid UTF-8 (byte 0x80"},
+        {"from-csv with an overlong form",
+         {"talk", "from-csv", overlong, out},
+         "overlong.csv:1: not valid UTF-8"},
         {"fmt of broken JSON", {"talk", "fmt", notJson, out}, "broken.json: talk set is not JSON"},
         {"fmt of a bad page", {"talk", "fmt", badPage, out}, "page.json: talk 1: talk 'T': page 1:"},
         {"sort of a missing file", {"talk", "sort", dir / "none.json", out}, "none.json: cannot read"},
@@ -128,6 +147,7 @@ TEST(TalkTool, BadInputsFailCleanly) {
 }
 
 TEST(TalkTool, CheckReportsWhatTheGameCannotFind) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     TalkDataSet set;
     set.ListTalkDatas = std::make_shared<std::vector<TalkDataPtr>>();
@@ -151,6 +171,7 @@ TEST(TalkTool, CheckReportsWhatTheGameCannotFind) {
 }
 
 TEST(TalkTool, BuildWritesTheNamedTalksThenThePool) {
+    TP_TEST_NEEDS(Programs);
     TempDir dir;
     const std::string named = dir.Write("named.csv", "# talks\nX,\"Hello, friend\",0,1,5\n\nY,y,0\n");
     const std::string pool = dir.Write("pool.csv", "P9,p,0\nP7,q,0\n");
@@ -163,6 +184,7 @@ TEST(TalkTool, BuildWritesTheNamedTalksThenThePool) {
 }
 
 TEST(TalkTool, HelpAndUsage) {
+    TP_TEST_NEEDS(Programs);
     struct Case {
         std::vector<std::string> args;
         int exitCode;

@@ -7,12 +7,12 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/FrameLoop.hpp"
 #include "app/web/WebApp.hpp"
@@ -26,11 +26,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr const char* kAssetFolder = "/assets";
 constexpr const char* kSaveFolder = "/save";
-// Where the store is pointed when the browser refuses storage: a folder that does
-// not exist, so the store cannot open its file and the game plays on unsaved,
-// telling the player so, as with any save that cannot be written.
-constexpr const char* kNoSaveFolder = "/no-storage";
 
 // Storage as the page reported it: 0 still copying in, 1 ready, -1 refused.
 int StorageState() {
@@ -41,11 +38,8 @@ struct WebGame {
     std::unique_ptr<tp::Backend> backend;
     tp::SystemClock clock;
     std::unique_ptr<MainGameSession> session;
-    tp::InputSnapshot input;
-    tp::DrawList list;
+    std::unique_ptr<FrameLoop> loop;
     Clock::time_point started = Clock::now();
-    Clock::time_point previous;
-    bool redraw = true;
     bool paused = false;
     bool persistent = false;
     std::uint64_t syncedWrites = 0;
@@ -59,9 +53,12 @@ void SyncOut() {
     if (g_game == nullptr || !g_game->persistent) return;
     g_game->syncedWrites = g_game->session->Prefs().WriteCount();
     EM_ASM({
-        FS.syncfs(false, function(err) {
-            if (err) console.error("Time Parcel: the save could not be copied to the browser's storage: " + err);
-        });
+        FS.syncfs(
+            false, function(err) {
+                if (err)
+                    console.error("Time Parcel: the save could not be copied to the browser's storage: " +
+                                  err);
+            });
     });
 }
 
@@ -71,11 +68,13 @@ bool StartGame() {
     WebGame& game = *g_game;
     // The accelerated renderer is WebGL here; there is no /dev/dri to find.
     setenv("SDL_RENDER_DRIVER", "opengles2", 0);
+    // The content is packed into the page's file system, not where the build found it.
+    setenv("TIMEPARCEL_ASSETS", kAssetFolder, 1);
     double cssWidth = 0;
     double cssHeight = 0;
     emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
     tp::BackendOptions options;
-    options.assetRoot = "/assets";
+    options.assetRoot = kAssetFolder;
     if (cssWidth >= 1 && cssHeight >= 1)
         options.size = {static_cast<float>(cssWidth), static_cast<float>(cssHeight)};
     game.backend = tp::Backend::Create(options);
@@ -86,40 +85,34 @@ bool StartGame() {
     }
     game.persistent = storage > 0;
     if (!game.persistent)
-        tp::Log::Error("The browser refuses storage to this page; progress of this session will not be saved.");
+        tp::Log::Error(
+            "The browser refuses storage to this page; progress of this session will not be saved.");
     SessionOptions session;
-    session.dataFolder = game.persistent ? kSaveFolder : kNoSaveFolder;
+    session.dataFolder = kSaveFolder;
     session.renderDevice = &game.backend->Device();
     session.audio = &game.backend->Audio();
     session.clock = &game.clock;
     session.links = &game.backend->Links();
-    game.session = std::make_unique<MainGameSession>(session);
+    // Storage refused: the game plays on from memory, and the player is told, as
+    // with any save that cannot be written.
+    SessionOverrides overrides;
+    if (!game.persistent) overrides.store = tp::PrefsStore::InMemory(tp::PrefsStore::SaveTrouble::CannotWrite);
+    game.session = std::make_unique<MainGameSession>(session, std::move(overrides));
     game.syncedWrites = game.session->Prefs().WriteCount();
-    game.previous = Clock::now();
+    FrameLoopSettings settings;
+    settings.paced = false;  // the browser calls each frame at the display's pace
+    settings.onFirstPresent = [&game] {
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - game.started).count();
+        tp::Log::Info("First frame presented " + std::to_string(static_cast<int>(ms)) + " ms after start.");
+    };
+    game.loop = std::make_unique<FrameLoop>(*game.backend, *game.session, game.clock, nullptr, settings);
     return true;
 }
 
 void Step() {
     WebGame& game = *g_game;
-    if (!game.session && !StartGame()) return;
-    const Clock::time_point now = Clock::now();
-    const double dt = std::min(std::chrono::duration<double>(now - game.previous).count(), kMaxFrameTime);
-    game.previous = now;
-    const tp::WindowEvents events = game.backend->PumpEvents(game.input);
-    game.redraw = game.redraw || events.redraw;
-    game.session->Frame(static_cast<float>(dt), game.input);
-    if (game.redraw || game.session->WantsRedraw()) {
-        game.list.Clear();
-        game.session->Draw(game.list);
-        tp::SdlRenderDevice& device = game.backend->Device();
-        device.Present(game.list);
-        game.redraw = false;
-        if (device.PresentCount() == 1)
-            tp::Log::Info("First frame presented " +
-                          std::to_string(static_cast<int>(
-                              std::chrono::duration<double, std::milli>(Clock::now() - game.started).count())) +
-                          " ms after start.");
-    }
+    if (!game.loop && !StartGame()) return;
+    game.loop->Step();
     // The game saved during this frame: only what is copied out survives a reload.
     if (game.session->Prefs().WriteCount() != game.syncedWrites) SyncOut();
 }
@@ -158,9 +151,7 @@ void Pause() {
 void Resume() {
     if (Session() == nullptr || !g_game->paused) return;
     g_game->paused = false;
-    // The hidden time is real time for HP and energy, but not a long frame.
-    g_game->previous = Clock::now();
-    g_game->redraw = true;
+    // The hidden time is real time for HP and energy (the frame loop caps the frame itself).
     g_game->session->CheckTimeNow();
     SetSoundRunning(true);
     emscripten_resume_main_loop();
@@ -183,10 +174,11 @@ int main() {
                 Module.tpStorage = -1;
                 return;
             }
-            FS.syncfs(true, function(err) {
-                if (err) console.error("Time Parcel: the browser refuses storage: " + err);
-                Module.tpStorage = err ? -1 : 1;
-            });
+            FS.syncfs(
+                true, function(err) {
+                    if (err) console.error("Time Parcel: the browser refuses storage: " + err);
+                    Module.tpStorage = err ? -1 : 1;
+                });
         },
         kSaveFolder);
     emscripten_set_main_loop(Step, 0, 0);

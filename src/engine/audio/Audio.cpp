@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.hpp"
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/object/Scene.hpp"
 #include "engine/resources/Resources.hpp"
@@ -9,9 +10,27 @@
 namespace tp {
 
 std::shared_ptr<AudioClip> SilentMixer::LoadClip(const std::string& path) {
-    if (_assetRoot && _checked.insert(path).second && !Resources(*_assetRoot).Resolve(path, {".ogg", ".wav"}))
-        Log::Warning("Sound \"" + path + "\" not found under " + _assetRoot->string() +
-                     " (no .ogg or .wav); it plays nothing.");
+    if (_assetRoot && _checked.insert(path).second) {
+        const auto file = Resources(*_assetRoot).Resolve(path, {".ogg", ".wav"});
+        if (!file) {
+            Log::Warning("Sound \"" + path + "\" not found under " + _assetRoot->string() +
+                         " (no .ogg or .wav); it plays nothing.");
+        } else {
+            // Nothing is decoded here, but a file that is no sound at all is told as the
+            // sound device would tell it.
+            char head[12] = {};
+            std::ifstream in(*file, std::ios::binary);
+            in.read(head, sizeof head);
+            const std::string_view bytes(head, static_cast<size_t>(in.gcount()));
+            const bool wav =
+                bytes.size() == 12 && bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE";
+            const bool ogg = bytes.substr(0, 4) == "OggS";
+            if (!(file->extension() == ".wav" ? wav : ogg))
+                Log::Warning("Sound " + file->string() + " cannot be read (not " +
+                             (file->extension() == ".wav" ? "a WAV" : "an Ogg Vorbis") +
+                             " file); it plays nothing.");
+        }
+    }
     auto clip = std::make_shared<AudioClip>();
     clip->name = path;
     clip->handle = _nextClip++;

@@ -1,7 +1,11 @@
 #include "engine/prefs/PrefsStore.hpp"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -13,6 +17,9 @@
 namespace tp {
 namespace fs = std::filesystem;
 namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+constexpr int kRetryBusyTimeoutMs = 100;
 
 // Runs one statement without results; false with the message in *error.
 bool Exec(sqlite3* db, const char* sql, std::string* error) {
@@ -77,13 +84,26 @@ std::optional<fs::path> MoveAside(const fs::path& file) {
 
 }  // namespace
 
-std::unique_ptr<PrefsStore> PrefsStore::InMemory() {
-    return std::unique_ptr<PrefsStore>(new PrefsStore());
+std::unique_ptr<PrefsStore> PrefsStore::InMemory(SaveTrouble trouble) {
+    std::unique_ptr<PrefsStore> store(new PrefsStore());
+    store->_trouble = trouble;
+    return store;
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const fs::path& file) {
     std::unique_ptr<PrefsStore> store(new PrefsStore());
     store->_file = file;
+    if (!store->TakeFolderLock()) {
+        std::string error;
+        const bool read = store->LoadReadOnly(&error);
+        store->_trouble = SaveTrouble::FolderInUse;
+        Log::Error(
+            "The data folder " + file.parent_path().string() +
+            " is in use by another running copy of the game; " +
+            (read ? "playing from its save" : "its save cannot be read (" + error + "), starting fresh") +
+            ", but progress of this session will not be saved.");
+        return store;
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         std::string error;
         LoadResult result = LoadResult::Unavailable;
@@ -99,25 +119,34 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const fs::path& file) {
         sqlite3_close(store->_db);
         store->_db = nullptr;
         if (result == LoadResult::ReadOnly) {
+            store->_trouble = SaveTrouble::CannotWrite;
             Log::Error("Save file " + file.string() + " cannot be written (" + error +
                        "); playing from it, but progress of this session will not be saved.");
             return store;
         }
         store->_values.clear();
         if (attempt == 1) {
+            store->_trouble = SaveTrouble::CannotWrite;
             Log::Error("Save file " + file.string() + " cannot be created (" + error +
                        "); progress of this session will not be saved.");
             return store;
         }
         if (result == LoadResult::Unavailable) {
-            // Busy, locked or out of reach (another running game, a full or failing disk):
-            // the file may be a good save, so it stays exactly where it is.
-            Log::Error("Save file " + file.string() + " cannot be opened (" + error +
-                       "); it is left untouched and progress of this session will not be saved.");
+            // Busy, locked or out of reach (a locked file, a read-only or failing disk):
+            // the file may be a good save, so it stays exactly where it is, and is
+            // played from when it can at least be read.
+            store->_trouble = SaveTrouble::CannotWrite;
+            std::string readError;
+            std::error_code ec;
+            const bool read = fs::exists(file, ec) && store->LoadReadOnly(&readError);
+            Log::Error("Save file " + file.string() + " cannot be opened for writing (" + error +
+                       "); it is left untouched, " + (read ? "playing from it" : "starting fresh") +
+                       ", and progress of this session will not be saved.");
             return store;
         }
         auto movedTo = MoveAside(file);
         if (!movedTo) {
+            store->_trouble = SaveTrouble::CannotWrite;
             Log::Error("Save file " + file.string() + " cannot be read (" + error +
                        ") nor moved aside; progress of this session will not be saved.");
             return store;
@@ -129,12 +158,82 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const fs::path& file) {
     return store;
 }
 
+bool PrefsStore::TakeFolderLock() {
+    const std::string lock = _file.string() + ".lock";
+    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    // A folder that cannot even hold the lock cannot take a save: the open of the
+    // save says so. The kernel drops the lock with the process, however it ends.
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !held;
+    }
+    _lockFd = fd;
+    return true;
+}
+
+// Reads the file's values through a read-only connection that is closed again;
+// false (values cleared) when they cannot be read.
+bool PrefsStore::LoadReadOnly(std::string* error) {
+    auto readWith = [this, error](const std::string& uri) {
+        sqlite3* db = nullptr;
+        bool ok =
+            sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+        if (ok) {
+            _db = db;
+            sqlite3_busy_timeout(_db, 500);
+            bool hasPrefs = false;
+            ok = ReadValues(error, &hasPrefs) == LoadResult::Loaded;
+            _db = nullptr;
+        } else {
+            *error = db != nullptr ? sqlite3_errmsg(db) : "cannot open";
+        }
+        sqlite3_close(db);
+        if (!ok) _values.clear();
+        return ok;
+    };
+    std::string path;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(_file, ec);
+    for (const char c : (ec ? _file : absolute).string()) {
+        // The few characters a URI path cannot hold as they are.
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* hex = "0123456789ABCDEF";
+            path += '%';
+            path += hex[(c >> 4) & 0xf];
+            path += hex[c & 0xf];
+        } else {
+            path += c;
+        }
+    }
+    // A write-ahead-logged file in a folder that cannot be written cannot even be read
+    // the usual way (its shared-memory file cannot be made); nobody can be writing it
+    // there, so it is read as it lies.
+    return readWith("file:" + path + "?mode=ro") || readWith("file:" + path + "?immutable=1");
+}
+
 PrefsStore::~PrefsStore() {
     if (_db != nullptr) sqlite3_close(_db);
+    if (_lockFd >= 0) ::close(_lockFd);
 }
 
 PrefsStore::LoadResult PrefsStore::Load(std::string* error) {
-    sqlite3_busy_timeout(_db, 2000);
+    sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+    bool hasPrefs = false;
+    if (const LoadResult read = ReadValues(error, &hasPrefs); read != LoadResult::Loaded) return read;
+    if (!Exec(_db, "PRAGMA journal_mode=WAL", error) || !Exec(_db, "PRAGMA synchronous=FULL", error) ||
+        !Exec(_db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
+              error)) {
+        const int code = sqlite3_extended_errcode(_db);
+        if (IsNotAStore(code)) return LoadResult::NotAStore;
+        return (code & 0xff) == SQLITE_READONLY && hasPrefs ? LoadResult::ReadOnly : LoadResult::Unavailable;
+    }
+    return LoadResult::Loaded;
+}
+
+PrefsStore::LoadResult PrefsStore::ReadValues(std::string* error, bool* hasPrefsOut) {
     auto failure = [this, error](const char* message = nullptr) {
         *error = message != nullptr ? message : sqlite3_errmsg(_db);
         return message != nullptr || IsNotAStore(sqlite3_extended_errcode(_db)) ? LoadResult::NotAStore
@@ -143,7 +242,7 @@ PrefsStore::LoadResult PrefsStore::Load(std::string* error) {
     // Nothing is written before the file is known to be ours (or empty): a file of
     // another program must come out of this untouched. A file that is not a
     // database fails here, at the first real read.
-    bool hasPrefs = false;
+    bool& hasPrefs = *hasPrefsOut;
     {
         Statement schema(_db, "SELECT type, name FROM sqlite_master");
         if (!schema) return failure();
@@ -171,13 +270,6 @@ PrefsStore::LoadResult PrefsStore::Load(std::string* error) {
         if (!select) return failure();
         while ((rc = sqlite3_step(select.stmt)) == SQLITE_ROW) ReadRow(select.stmt);
         if (rc != SQLITE_DONE) return failure();
-    }
-    if (!Exec(_db, "PRAGMA journal_mode=WAL", error) || !Exec(_db, "PRAGMA synchronous=FULL", error) ||
-        !Exec(_db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)",
-              error)) {
-        const int code = sqlite3_extended_errcode(_db);
-        if (IsNotAStore(code)) return LoadResult::NotAStore;
-        return (code & 0xff) == SQLITE_READONLY && hasPrefs ? LoadResult::ReadOnly : LoadResult::Unavailable;
     }
     return LoadResult::Loaded;
 }
@@ -251,10 +343,7 @@ bool PrefsStore::Save() {
     }
     if (!HasUnsavedChanges()) return true;
     std::string error;
-    if (!Exec(_db, "BEGIN IMMEDIATE", &error)) {
-        Log::Error("Saving failed: " + error);
-        return false;
-    }
+    if (!Exec(_db, "BEGIN IMMEDIATE", &error)) return SaveFailed(error);
     bool ok = true;
     if (_clearAll) ok = Exec(_db, "DELETE FROM prefs", &error);
     {
@@ -287,10 +376,26 @@ bool PrefsStore::Save() {
         _dirty.clear();
         _deleted.clear();
         _clearAll = false;
+        if (_trouble == SaveTrouble::CannotWrite) {
+            _trouble = SaveTrouble::None;
+            sqlite3_busy_timeout(_db, kBusyTimeoutMs);
+            Log::Info("Saving works again; the progress kept in memory is saved.");
+        }
         return true;
     }
     Exec(_db, "ROLLBACK", nullptr);
-    Log::Error("Saving failed: " + error);
+    return SaveFailed(error);
+}
+
+bool PrefsStore::SaveFailed(const std::string& error) {
+    if (_trouble != SaveTrouble::CannotWrite) {
+        Log::Warning("Progress could not be saved (" + error +
+                     "); playing on from memory, the save on disk is as it was, and every later "
+                     "save tries again.");
+        _trouble = SaveTrouble::CannotWrite;
+        // A file held by another program would stall every later save for the full wait.
+        sqlite3_busy_timeout(_db, kRetryBusyTimeoutMs);
+    }
     return false;
 }
 

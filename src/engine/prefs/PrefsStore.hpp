@@ -24,13 +24,23 @@ class PrefsStore {
 public:
     using Value = std::variant<int, std::string>;
 
+    // Why progress is not reaching the disk, for the player's notice.
+    enum class SaveTrouble {
+        None,
+        CannotWrite,  // the folder, the disk or the platform refuses writes; the next save tries again
+        FolderInUse,  // another running copy of the game holds the data folder
+    };
+
     // Opens (or creates) the store file. A file that is not a readable store of
     // ours is moved aside with a log line and the store starts empty; it is never
     // overwritten. A file that is busy or out of reach is left where it is and the
     // store lives in memory only (with the file's values when they could be read).
+    // The store holds an advisory lock (`file` + ".lock") for its lifetime; while
+    // another process holds it the store reads the file and lives in memory.
     static std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& file);
-    // A store that is never written anywhere (tests).
-    static std::unique_ptr<PrefsStore> InMemory();
+    // A store that is never written anywhere: tests, and a platform that refuses
+    // storage (which passes the trouble so that the player is told).
+    static std::unique_ptr<PrefsStore> InMemory(SaveTrouble trouble = SaveTrouble::None);
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
@@ -45,14 +55,16 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the changes; false (with a log line) when the disk refused them, in
-    // which case they stay pending for the next save.
+    // Writes the changes; false when the disk refused them, in which case they stay
+    // pending for the next save (one warning line per run of failures).
     bool Save();
     bool HasUnsavedChanges() const { return !_dirty.empty() || !_deleted.empty() || _clearAll; }
     bool IsPersistent() const { return _db != nullptr; }
     // How many saves have reached the file (a browser copies the file to its
     // storage after each).
     std::uint64_t WriteCount() const { return _writes; }
+    // None while saves reach the disk (or a memory store was asked for); else why not.
+    SaveTrouble Trouble() const { return _trouble; }
     const std::filesystem::path& File() const { return _file; }
     // Where an unreadable file was moved, when that happened at open.
     const std::optional<std::filesystem::path>& MovedAsideTo() const { return _movedAside; }
@@ -63,7 +75,11 @@ private:
 
     PrefsStore() = default;
     LoadResult Load(std::string* error);
+    LoadResult ReadValues(std::string* error, bool* hasPrefs);
+    bool LoadReadOnly(std::string* error);
+    bool SaveFailed(const std::string& error);
     void ReadRow(sqlite3_stmt* row);
+    bool TakeFolderLock();
 
     sqlite3* _db = nullptr;
     std::filesystem::path _file;
@@ -73,6 +89,8 @@ private:
     std::set<std::string, std::less<>> _deleted;
     bool _clearAll = false;
     std::uint64_t _writes = 0;
+    SaveTrouble _trouble = SaveTrouble::None;
+    int _lockFd = -1;
 };
 
 // The game's data folder: `overrideDir` when given, else $XDG_DATA_HOME/timeparcel,

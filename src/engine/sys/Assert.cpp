@@ -1,5 +1,6 @@
 #include "engine/sys/Assert.hpp"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -7,6 +8,16 @@
 #include "engine/sys/Log.hpp"
 
 namespace tp {
+namespace {
+std::atomic<int> g_recovering{0};
+}
+
+ScopedAssertRecovery::ScopedAssertRecovery() {
+    ++g_recovering;
+}
+ScopedAssertRecovery::~ScopedAssertRecovery() {
+    --g_recovering;
+}
 
 bool AssertFailed(std::string_view condition, std::string_view message, const char* file, int line,
                   bool abort) {
@@ -19,7 +30,7 @@ bool AssertFailed(std::string_view condition, std::string_view message, const ch
     text.append("): ");
     text.append(message);
     Log::Error(text);
-    if (abort) {
+    if (abort && g_recovering.load() == 0) {
         // A test's log capture would swallow the line; the dying process says it plainly.
         std::fprintf(stderr, "%s\n", text.c_str());
         std::fflush(stderr);

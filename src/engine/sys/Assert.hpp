@@ -24,6 +24,16 @@ inline constexpr bool kAssertAborts = false;
 bool AssertFailed(std::string_view condition, std::string_view message, const char* file, int line,
                   bool abort);
 
+// While one lives, failed assertions log and recover even where they would abort, so a
+// test of a debug build can reach the fallback that release builds take.
+class ScopedAssertRecovery {
+public:
+    ScopedAssertRecovery();
+    ~ScopedAssertRecovery();
+    ScopedAssertRecovery(const ScopedAssertRecovery&) = delete;
+    ScopedAssertRecovery& operator=(const ScopedAssertRecovery&) = delete;
+};
+
 }  // namespace tp
 
 #define TP_ASSERT(cond, message) \

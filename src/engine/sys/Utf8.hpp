@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,41 @@ inline std::string_view Utf8Prefix(std::string_view text, std::size_t count) {
     for (std::size_t seen = 0; i < text.size(); ++i)
         if (!IsUtf8Continuation(static_cast<unsigned char>(text[i])) && seen++ == count) break;
     return text.substr(0, i);
+}
+
+// The offset of the first byte that does not belong to well-formed UTF-8 (a stray or
+// missing continuation byte, an overlong form, a surrogate, a code point past
+// U+10FFFF); empty when the whole text is well-formed.
+inline std::optional<std::size_t> FindInvalidUtf8(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = byte(i);
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;   // overlong
+            if (lead == 0xED) high = 0x9F;  // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;   // overlong
+            if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
+        } else {
+            return i;
+        }
+        if (i + length > text.size()) return i;
+        if (byte(i + 1) < low || byte(i + 1) > high) return i;
+        for (std::size_t k = 2; k < length; ++k)
+            if (!IsUtf8Continuation(byte(i + k))) return i;
+        i += length;
+    }
+    return std::nullopt;
 }
 
 // Appends the code point in UTF-8.

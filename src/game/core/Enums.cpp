@@ -59,14 +59,15 @@ constexpr std::array<std::string_view, 16> kTalkNames = {"T_Opening",
                                                          "T_UPDATE30",
                                                          "T_Random"};
 
-constexpr std::array<std::string_view, 28> kUINames = {
-    "TapToStart", "MainGuages",    "TextTimePassed", "Setting",
-    "Title",      "ButtonSkip",    "ConfirmSkip",    "ItemDetail",
-    "TextError",  "ScrollView",    "ButtonReward",   "",
-    "TextMoney",  "TextTransport", "ResultText",     "",
-    "MenuOpen",   "Menu",          "Contact",        "",
-    "EndingText", "EndingTitle",   "EndingList",     "ChangeColor",
-    "FF",         "EndingHint",    "Recovery",       "Language"};
+constexpr std::array<std::string_view, 29> kUINames = {
+    "TapToStart",  "MainGuages",    "TextTimePassed", "Setting",
+    "Title",       "ButtonSkip",    "ConfirmSkip",    "ItemDetail",
+    "TextError",   "ScrollView",    "ButtonReward",   "",
+    "TextMoney",   "TextTransport", "ResultText",     "",
+    "MenuOpen",    "Menu",          "Contact",        "",
+    "EndingText",  "EndingTitle",   "EndingList",     "ChangeColor",
+    "FF",          "EndingHint",    "Recovery",       "Language",
+    "TextNotSaved"};
 
 constexpr std::array<std::string_view, 13> kColorNames = {"Blue", "Yellow", "Red",       "Black", "White",
                                                           "Gray", "Brawn",  "DarkGreen", "Green", "Orange",

@@ -125,7 +125,8 @@ enum class UIType : std::int32_t {
     FF,
     EndingHint,
     Recovery,
-    Language
+    Language,
+    TextNotSaved
 };
 
 enum class SisonColorType : std::int32_t {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/sys/Assert.hpp"
 #include "engine/sys/Log.hpp"
 #include "game/core/MainSceneParam.hpp"
 #include "game/save/DataManager.hpp"  // sideways: conditions are read from the save data
@@ -12,8 +13,13 @@ using EndingCondition = EndingFlagChecker::EndingCondition;
 
 namespace {
 
-const DataManager& Data(const EndingFlagChecker& checker) {
-    return *checker.Param().DataManager;
+// The save data, or nullptr (asserted) when the scene wired none: every figure then reads
+// as nothing and no ending's conditions hold.
+const DataManager* Data(const EndingFlagChecker& checker) {
+    const MainSceneParam* param = checker.FindParam();
+    const DataManager* data = param != nullptr ? param->DataManager : nullptr;
+    TP_ASSERT(data != nullptr, "EndingFlagChecker has no save data wired");
+    return data;
 }
 
 float HighRatio(std::int64_t value, int needValue) {
@@ -75,6 +81,7 @@ float EndingFlagChecker::GetRatio(const EndingCondition& condition) const {
 
 bool EndingFlagChecker::EndingFragCheck(EndingType type) const {
     const auto conditions = GetEndingCondition(type);
+    if (Data(*this) == nullptr) return false;
     if (!conditions) {
         tp::Log::Error("EndingFragCheck: the ending " + EnumNameOrNumber(type) + " has no conditions.");
         return false;
@@ -85,25 +92,28 @@ bool EndingFlagChecker::EndingFragCheck(EndingType type) const {
 }
 
 std::int64_t EndingFlagChecker::GetWeaponValue() const {
-    const DataManager& data = Data(*this);
-    return std::int64_t{data.GetItemCount(ItemType::I_Gas)} + data.GetItemCount(ItemType::I_Knife) +
-           data.GetItemCount(ItemType::I_Maruta) + data.GetItemCount(ItemType::I_varl);
+    const DataManager* data = Data(*this);
+    if (data == nullptr) return 0;
+    return std::int64_t{data->GetItemCount(ItemType::I_Gas)} + data->GetItemCount(ItemType::I_Knife) +
+           data->GetItemCount(ItemType::I_Maruta) + data->GetItemCount(ItemType::I_varl);
 }
 
 std::int64_t EndingFlagChecker::GetLoveValue() const {
-    const DataManager& data = Data(*this);
-    return std::int64_t{data.GetItemCount(ItemType::I_Cake)} + data.GetItemCount(ItemType::I_Flower) +
-           data.GetItemCount(ItemType::I_Base) + data.GetItemCount(ItemType::I_Tidy) -
-           data.GetItemCount(ItemType::I_Book) + (data.GetEventFrag(FlagType::F_FlowerBase) ? 10 : 0) +
-           (data.GetEventFrag(FlagType::F_LetterPen) ? 5 : 0) +
-           (data.GetEventFrag(FlagType::F_FoodComplete) ? 5 : 0);
+    const DataManager* data = Data(*this);
+    if (data == nullptr) return 0;
+    return std::int64_t{data->GetItemCount(ItemType::I_Cake)} + data->GetItemCount(ItemType::I_Flower) +
+           data->GetItemCount(ItemType::I_Base) + data->GetItemCount(ItemType::I_Tidy) -
+           data->GetItemCount(ItemType::I_Book) + (data->GetEventFrag(FlagType::F_FlowerBase) ? 10 : 0) +
+           (data->GetEventFrag(FlagType::F_LetterPen) ? 5 : 0) +
+           (data->GetEventFrag(FlagType::F_FoodComplete) ? 5 : 0);
 }
 
 std::int64_t EndingFlagChecker::GetHobbyValue() const {
-    const DataManager& data = Data(*this);
-    return std::int64_t{data.GetItemCount(ItemType::I_Game)} + data.GetItemCount(ItemType::I_Green) +
-           (data.GetEventFrag(FlagType::F_MarutaSaw) ? 10 : 0) +
-           (data.GetEventFrag(FlagType::F_LetterPen) ? 5 : 0);
+    const DataManager* data = Data(*this);
+    if (data == nullptr) return 0;
+    return std::int64_t{data->GetItemCount(ItemType::I_Game)} + data->GetItemCount(ItemType::I_Green) +
+           (data->GetEventFrag(FlagType::F_MarutaSaw) ? 10 : 0) +
+           (data->GetEventFrag(FlagType::F_LetterPen) ? 5 : 0);
 }
 
 float EndingFlagChecker::GetWeaponHighRatio(int needValue) const {
@@ -126,15 +136,18 @@ float EndingFlagChecker::GetHobbyLowRatio(int needValue) const {
 }
 
 float EndingFlagChecker::GetDogRatio() const {
-    return static_cast<float>(Data(*this).GetItemCount(ItemType::I_Dog));
+    const DataManager* data = Data(*this);
+    return data != nullptr ? static_cast<float>(data->GetItemCount(ItemType::I_Dog)) : 0.0f;
 }
 
 float EndingFlagChecker::GetMusenRatio() const {
-    return Data(*this).GetEventFrag(FlagType::F_Communication) ? 1.0f : 0.0f;
+    const DataManager* data = Data(*this);
+    return data != nullptr && data->GetEventFrag(FlagType::F_Communication) ? 1.0f : 0.0f;
 }
 
 float EndingFlagChecker::GetAllEDRatio() const {
-    const DataManager& data = Data(*this);
+    const DataManager* data = Data(*this);
+    if (data == nullptr) return 0.0f;
     int counted = 0;
     int unlocked = 0;
     for (int n = 0; n <= ToInt(EndingType::ED_Count); ++n) {
@@ -142,13 +155,14 @@ float EndingFlagChecker::GetAllEDRatio() const {
         // The world-changing ending is the one this condition leads to; it never counts itself.
         if (type == EndingType::ED_ChangeTheWorld || type == EndingType::ED_Count) continue;
         ++counted;
-        if (data.GetEndingIsUnLocked(type)) ++unlocked;
+        if (data->GetEndingIsUnLocked(type)) ++unlocked;
     }
     return static_cast<float>(unlocked) / static_cast<float>(counted);
 }
 
 float EndingFlagChecker::GetGameOverRatio() const {
-    return Data(*this).GetEndingIsUnLocked(EndingType::ED_GameOver) ? 1.0f : 0.0f;
+    const DataManager* data = Data(*this);
+    return data != nullptr && data->GetEndingIsUnLocked(EndingType::ED_GameOver) ? 1.0f : 0.0f;
 }
 
 float EndingFlagChecker::CalculateAchievementLow(std::int64_t indicator, std::int64_t benchmark) {

@@ -115,6 +115,7 @@ private:
     virtual bool IsEndingSceneStarted();
     // Where the finish of the tap-to-start view leads: the opening.
     void OpeningStart();
+    void TutorialDoneWithoutTalk();
     // The visit talk of a returning player away `secondsAway`, which ends in the main screen.
     void VisitTalk(double secondsAway);
     // The string table and the talk set of the stored language.

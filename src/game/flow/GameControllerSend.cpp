@@ -90,9 +90,17 @@ void GameController::eventStart(ItemType type) {
     // What stands in for the talk when it cannot be played, so the send still settles.
     std::vector<TalkAction> instead =
         talk != nullptr ? *talk->ListTalkFinishEvent : std::vector<TalkAction>{settle};
+    // The opening ends with the water's talk; without one the opening is over all the same,
+    // or it would come back at every start.
+    if (talk == nullptr && !data->GetTutrialIsDone())
+        instead.insert(instead.begin(), TalkAction::Bind<&GameController::TutorialDoneWithoutTalk>(this));
 
     Param.Items->EventStart(type, talk, std::move(instead));
     HideAllViews();
+}
+
+void GameController::TutorialDoneWithoutTalk() {
+    if (DataManager* data = Param.DataManager) data->TutrialIsDone(true);
 }
 
 void GameController::OnItemSendTalkFinished() {

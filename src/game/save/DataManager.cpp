@@ -8,6 +8,7 @@
 
 #include "engine/object/Scene.hpp"
 #include "engine/prefs/PrefsStore.hpp"
+#include "engine/sys/Assert.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
 #include "engine/sys/SystemLanguage.hpp"
@@ -77,7 +78,13 @@ const std::string& DataManager::FragKeyString(FlagType type) {
 }
 
 tp::PrefsStore& DataManager::Prefs() const {
-    return *Store;
+    if (Store != nullptr) return *Store;
+    // Unwired: play on a store of our own that never saves, and tell the player so.
+    if (_unwiredStore == nullptr) {
+        TP_ASSERT(Store != nullptr, "DataManager has no store wired");
+        _unwiredStore = tp::PrefsStore::InMemory(tp::PrefsStore::SaveTrouble::CannotWrite);
+    }
+    return *_unwiredStore;
 }
 
 tp::DateTime DataManager::Now() const {
@@ -169,6 +176,10 @@ void DataManager::Initialize() {
 
 void DataManager::DataSave() {
     Prefs().Save();
+}
+
+tp::PrefsStore::SaveTrouble DataManager::SaveTrouble() const {
+    return Prefs().Trouble();
 }
 
 void DataManager::ResetDataForNextTime() {

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/DateTime.hpp"
 #include "game/core/CommonBase.hpp"
 #include "game/core/Enums.hpp"
 #include "game/save/ListSerializableClass.hpp"
 
 namespace tp {
-class PrefsStore;
 class LocalClock;
 }  // namespace tp
 
@@ -57,6 +58,8 @@ public:
     // Start and persistence.
     void Initialize();
     void DataSave();
+    // Why progress is not reaching the disk now (None while it is).
+    tp::PrefsStore::SaveTrouble SaveTrouble() const;
     void ResetDataForNextTime();
     void ResetGrobalData();
 
@@ -153,6 +156,8 @@ private:
     int ReadNumber(const std::string& key, int fresh, int min = 0) const;
     void WriteNow(const std::string& key);
     static void FillKeyMaps();
+
+    mutable std::unique_ptr<tp::PrefsStore> _unwiredStore;  // only when Store was never wired
 
     static std::map<PrefKey, std::string> _prefKeyDic;
     static std::map<EndingType, std::string> _endingKeyDic;

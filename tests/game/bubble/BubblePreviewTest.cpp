@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/Platform.hpp"
 #include "support/TempFolder.hpp"
 
 namespace {
@@ -30,6 +31,7 @@ int RunPreview(const fs::path& folder, const std::string& talk, const std::strin
 }
 
 TEST(BubblePreview, PlaysAShippedTalkAndLeavesScreenshotsWithoutASave) {
+    TP_TEST_NEEDS(Programs);
     const tp::test::TempFolder temp;
     const fs::path& folder = temp.path();
     std::string log;
@@ -45,6 +47,7 @@ TEST(BubblePreview, PlaysAShippedTalkAndLeavesScreenshotsWithoutASave) {
 }
 
 TEST(BubblePreview, AnUnknownTalkIsNamedInTheLogAndFailsTheRun) {
+    TP_TEST_NEEDS(Programs);
     const tp::test::TempFolder temp;
     const fs::path& folder = temp.path();
     std::string log;
