@@ -153,6 +153,7 @@ async function idleAndReloads(server) {
       await t.readTalks(page, { until: 'ButtonMenuOpen' });
       sent += 1;
       assert.strictEqual((await t.readSave(page)).ItemKey_I_Water, sent, `reload ${i}: the send was not saved`);
+      process.stdout.write(`  reload ${i}: ${sent} waters saved\n`);
     }
     await page.reload({ waitUntil: 'load' });
     await t.firstFrame(page);

@@ -181,6 +181,9 @@ async function main() {
       });
       await page.goto(server.url, { waitUntil: 'load' });
       await t.firstFrame(page);
+      await t.waitFor('the not-saved notice', () => t.find(page, 'TextNotSaved'), 20000);
+      await t.sleep(800);
+      await shot(page, 'storage_refused');
       await t.tap(page, 'TapToStart');
       await t.waitFor('the opening talk', async () => {
         const talk = await page.evaluate(() => window.timeParcel.talk());
@@ -188,7 +191,6 @@ async function main() {
       }, 30000);
       assert.ok(page.lines.some((l) => /sav|storage/i.test(l)), 'no line says the progress cannot be kept');
       assert.deepStrictEqual(page.lines.filter((l) => /^pageerror/.test(l)), []);
-      await shot(page, 'storage_refused');
       await ctx.close();
       page = null;
     });
