@@ -51,4 +51,5 @@ if [ ! -f "$site/index.html" ]; then
 </html>
 HTML
 fi
+if [ -f "$site/sw.js" ]; then python3 scripts/stamp-web-site.py "$site" >/dev/null; fi
 echo "The site is in $site"

@@ -14,11 +14,11 @@ import sys
 
 sys.dont_write_bytecode = True  # run from the source tree: leave no __pycache__ in it
 
-from art import background, ending_ui, endings, items, machine, sison, ui
+from art import background, ending_ui, endings, icon, items, machine, sison, ui
 from art.svg import FILES
 
 DEFAULT_ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "Images")
-SUBJECTS = [background, endings, items, machine, sison, ui, ending_ui]
+SUBJECTS = [background, endings, items, machine, sison, ui, ending_ui, icon]
 
 
 def main():

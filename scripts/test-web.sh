@@ -10,3 +10,4 @@ export TP_WEB_PREFIX="$(bash scripts/web/build-libs.sh | tail -1)"
 jobs="${TP_WEB_JOBS:-$(nproc)}"
 [ "$jobs" -gt 8 ] && jobs=8
 ctest --preset web -j "$jobs"
+bash scripts/test-browser.sh

@@ -1,0 +1,174 @@
+// The page around the game: the loading card until the first frame, no page
+// gestures, pause and save when hidden, the offline cache, and the hooks that
+// browser scripts use to tap elements by name.
+(function () {
+  'use strict';
+
+  var build = document.body.getAttribute('data-build') || '';
+  var canvas = document.getElementById('canvas');
+  var loading = document.getElementById('loading');
+  var fill = document.getElementById('loading-fill');
+  var note = document.getElementById('loading-note');
+  var japanese = /^ja\b/i.test(navigator.language || '');
+  var words = japanese
+    ? { title: 'タイムパーセル', loading: '読み込み中…', starting: 'まもなく…', failed: '読み込めませんでした。ページを再読み込みしてください。' }
+    : { title: 'Time Parcel', loading: 'Loading…', starting: 'Starting…', failed: 'The game could not load. Please reload the page.' };
+  document.documentElement.lang = japanese ? 'ja' : 'en';
+  document.getElementById('loading-title').textContent = words.title;
+  note.textContent = words.loading;
+
+  // ---- the page stays still: no scroll, zoom, selection or long-press menu
+  function block(e) { e.preventDefault(); }
+  document.addEventListener('contextmenu', block);
+  document.addEventListener('selectstart', block);
+  document.addEventListener('dragstart', block);
+  document.addEventListener('gesturestart', block);          // iOS pinch
+  document.addEventListener('dblclick', block);
+  document.addEventListener('touchmove', block, { passive: false });
+  document.addEventListener('wheel', function (e) { if (e.ctrlKey) e.preventDefault(); }, { passive: false });
+
+  // ---- loading until the first frame
+  var started = false;
+  var firstFrameAt = null;
+  function progress(fraction) {
+    fill.style.width = Math.max(4, Math.min(100, Math.round(fraction * 100))) + '%';
+  }
+  function firstFrame() {
+    if (firstFrameAt !== null) return;
+    firstFrameAt = performance.now();
+    loading.classList.add('gone');
+    setTimeout(function () { loading.hidden = true; }, 400);
+    canvas.focus();
+  }
+  function failed(what) {
+    loading.hidden = false;
+    loading.classList.remove('gone');
+    loading.classList.add('failed');
+    note.textContent = words.failed;
+    console.error('Time Parcel: ' + what);
+  }
+
+  window.Module = {
+    canvas: canvas,
+    print: function (text) { console.log(text); },
+    // The game logs every level to stderr: keep the console's levels meaningful.
+    printErr: function (text) {
+      if (/^\[info\]/.test(text)) console.info(text);
+      else if (/^\[warning\]/.test(text)) console.warn(text);
+      else console.error(text);
+    },
+    // The build's files carry its hash, so a new build never mixes with a cached one.
+    locateFile: function (path, prefix) { return prefix + path + (build ? '?v=' + build : ''); },
+    setStatus: function (text) {
+      var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
+      if (m && +m[2] > 0 && !loading.classList.contains('failed')) progress(0.1 + 0.8 * (+m[1] / +m[2]));
+    },
+    monitorRunDependencies: function (left) {
+      if (left === 0 && !loading.classList.contains('failed')) {
+        progress(0.95);
+        note.textContent = words.starting;
+      }
+    },
+    onRuntimeInitialized: function () { started = true; },
+    // The first frames wait for the save to be read in; the one that starts the game draws.
+    postMainLoop: function () {
+      if (firstFrameAt === null && window.Module._tp_game_running && window.Module._tp_game_running()) firstFrame();
+    },
+    onAbort: function (what) {
+      if (!loadFailed) failed('stopped: ' + what);
+      loadFailed = true;
+    },
+  };
+  // Before the game runs, a file that does not arrive (the game's script, its
+  // packed data) ends the loading with one line saying which.
+  var loadFailed = false;
+  window.addEventListener('error', function (e) {
+    if (started || loadFailed) return;
+    if (e.target && e.target.tagName === 'SCRIPT') {
+      loadFailed = true;
+      failed('could not load ' + e.target.src);
+    } else if (e.error || e.message) {
+      loadFailed = true;
+      e.preventDefault();
+      failed('could not load the game (' + (e.error ? e.error.message : e.message) + ')');
+    }
+  }, true);
+
+  // ---- hidden: pause and save; shown: resume with a time check
+  var hidden = false;
+  function call(name) {
+    var f = window.Module && window.Module['_' + name];
+    if (started && typeof f === 'function') {
+      try { f(); } catch (err) { console.error('Time Parcel: ' + name + ' failed: ' + err); }
+    }
+  }
+  function hide() {
+    if (hidden) return;
+    hidden = true;
+    call('tp_page_hidden');
+  }
+  function show() {
+    if (!hidden) return;
+    hidden = false;
+    call('tp_page_shown');
+  }
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') hide(); else show();
+  });
+  window.addEventListener('pagehide', hide);
+  window.addEventListener('pageshow', function (e) { if (e.persisted) show(); });
+  document.addEventListener('freeze', hide);
+  document.addEventListener('resume', show);
+
+  // ---- installable and offline
+  // The worker's address names the build, so a page of a new build (the page comes
+  // from the network when there is one) installs that build's copy at once.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js?v=' + build, { updateViaCache: 'none' }).catch(function (err) {
+        console.warn('Time Parcel: no offline copy (' + err + ')');
+      });
+    });
+  }
+  // Ask the browser to keep the save through storage pressure; a refusal changes nothing.
+  if (navigator.storage && navigator.storage.persist) {
+    navigator.storage.persist().catch(function () {});
+  }
+
+  // ---- for browser scripts: elements by name, the talk on screen
+  function cssBox() { return canvas.getBoundingClientRect(); }
+  function writeName(name) {
+    var M = window.Module;
+    var bytes = new TextEncoder().encode(String(name));
+    var capacity = M._tp_text_capacity();
+    if (bytes.length >= capacity) return false;
+    var at = M._tp_text_buffer();
+    M.HEAPU8.set(bytes, at);
+    M.HEAPU8[at + bytes.length] = 0;
+    return true;
+  }
+  function point(box) {
+    var M = window.Module;
+    return { x: box.left + M._tp_point_x(), y: box.top + M._tp_point_y() };
+  }
+  window.timeParcel = {
+    build: build,
+    // Milliseconds from the start of navigation to the first frame drawn; null before it.
+    firstFrameMs: function () { return firstFrameAt; },
+    running: function () { return started && typeof window.Module._tp_find_element === 'function'; },
+    // Where to tap the element named `name` now (page CSS pixels), or null.
+    find: function (name) {
+      if (!this.running() || !writeName(name)) return null;
+      var box = cssBox();
+      return window.Module._tp_find_element(box.width, box.height) ? point(box) : null;
+    },
+    // { talking, pageComplete, tap: {x, y} } or null before the game runs.
+    talk: function () {
+      if (!this.running()) return null;
+      var box = cssBox();
+      var bits = window.Module._tp_talk_state(box.width, box.height);
+      if (bits < 0) return null;
+      return { talking: (bits & 1) !== 0, pageComplete: (bits & 2) !== 0, tap: point(box) };
+    },
+  };
+})();
