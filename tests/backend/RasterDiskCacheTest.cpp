@@ -16,6 +16,7 @@
 #include "backend/SdlHandles.hpp"
 #include "backend/SpriteCache.hpp"
 #include "engine/sys/Log.hpp"
+#include "support/Platform.hpp"
 #include "support/TempFolder.hpp"
 
 namespace tp::testing {
@@ -186,6 +187,7 @@ sdl::Surface Raster32(std::uint8_t shade) {
 // Over its cap the cache drops the entries used longest ago (a read is a use),
 // and a temporary file a kill left behind is cleared and never read.
 TEST_F(RasterDiskCacheTest, StaysUnderItsCapDroppingWhatWasUsedLongestAgo) {
+    TP_TEST_NEEDS(FileTimes);
     fs::create_directories(cache);
     const fs::path leftover = folder.Write("cache/00000000000000aa-32.px.tmp77-1", "half a file");
     const auto now = fs::file_time_type::clock::now();

@@ -113,6 +113,7 @@ TEST_F(SdlMixerTest, AStoppedVoiceDoesNotControlTheSoundThatTookItsChannel) {
 // The game's mixer in both forms: readied on a helper thread, or at the first play.
 class LazySound : public ::testing::TestWithParam<SoundLoading> {
 public:
+    void SetUp() override { TP_TEST_NEEDS(Sound); }
     void TearDown() override { ::unsetenv("SDL_AUDIODRIVER"); }
     // Asks until `done` holds (the helper thread's results reach the main thread at its calls).
     template <class Done>
@@ -224,6 +225,7 @@ TEST_P(LazySound, ClosesCleanlyWhileStillLoading) {
 // voices are handed out meanwhile, a loop starts once it is there, and a
 // one-shot that would now come long after its moment is dropped.
 TEST(LazySoundBackground, NothingWaitsForASlowDevice) {
+    TP_TEST_NEEDS(Sound);
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::promise<void> entered;
     std::promise<void> release;

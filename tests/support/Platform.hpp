@@ -14,6 +14,7 @@ enum class Need {
     TimeZones,  // a local time zone chosen through TZ
     Sound,      // SDL's audio device (its dummy driver runs on a thread)
     FileLocks,  // a file lock that keeps a second store off a held data folder
+    FileTimes,  // a file's modification time set by the test and read back
 };
 
 // Why this platform cannot give a test what it needs; nothing when it can.

@@ -12,6 +12,8 @@ std::optional<std::string> Lacks(Need need) {
             return "SDL's audio drivers need threads, which a browser build has none of";
         case Need::FileLocks:
             return "emscripten's flock locks nothing: a page is the only program on its files";
+        case Need::FileTimes:
+            return "under node the modification times a test sets are not the ones read back";
     }
     return std::nullopt;
 }
