@@ -1,6 +1,7 @@
 // Figures of the browser build, measured in Debian's headless Chromium:
 //   sizes      every file of the site and the total, plain and gzipped (-9)
-//   start      page load to the first frame, fresh profile each time (median of runs)
+//   start      page load to the first frame, fresh profile each time (median of runs),
+//              and on a second visit in the same profile (the browser started again)
 //   idle CPU   the browser's processes with the main screen standing still
 //   reloads    the save through 20 reloads with a send between each
 //
@@ -111,6 +112,29 @@ async function start(server) {
   console.log(`first frame: median ${median(times).toFixed(0)} ms from navigation start `
               + `(runs: ${times.map((x) => x.toFixed(0)).join(', ')}; goal at most 400 ms); `
               + `median ${median(fromLoad).toFixed(0)} ms after the load event`);
+
+  const again = [];
+  for (let i = 0; i < runs; i++) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tp-measure-'));
+    try {
+      for (const visit of [1, 2]) {
+        const browser = await t.launch(profile);
+        try {
+          const page = await t.phonePage(browser, viewport);
+          await page.goto(server.url, { waitUntil: 'load' });
+          const ms = await t.firstFrame(page);
+          if (visit === 2) again.push(ms);
+          else await t.sleep(3000);  // what the first visit keeps is copied out
+        } finally {
+          await browser.close();
+        }
+      }
+    } finally {
+      fs.rmSync(profile, { recursive: true, force: true });
+    }
+  }
+  console.log(`first frame, second visit: median ${median(again).toFixed(0)} ms from navigation start `
+              + `(runs: ${again.map((x) => x.toFixed(0)).join(', ')})`);
 }
 
 async function idleAndReloads(server) {

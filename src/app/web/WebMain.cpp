@@ -1,7 +1,9 @@
 // The game in a browser page. The page owns the loop: each animation frame
 // calls Step, which must return at once. The save lives in IndexedDB through
 // emscripten's IDBFS: it is copied in before the game reads anything, and
-// copied back out after every save.
+// copied back out after every save. The picture rasters live there too, so a
+// second visit reads them instead of rasterising every picture again; they are
+// copied out after the first frame and whenever new ones were written.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -17,6 +19,8 @@
 #include "app/FrameLoop.hpp"
 #include "app/web/WebApp.hpp"
 #include "backend/Backend.hpp"
+#include "backend/SdlRenderDevice.hpp"
+#include "backend/SpriteCache.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "engine/sys/Log.hpp"
@@ -28,6 +32,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kAssetFolder = "/assets";
 constexpr const char* kSaveFolder = "/save";
+constexpr const char* kCacheHome = "/cache";
 
 // Storage as the page reported it: 0 still copying in, 1 ready, -1 refused.
 int StorageState() {
@@ -43,22 +48,39 @@ struct WebGame {
     bool paused = false;
     bool persistent = false;
     std::uint64_t syncedWrites = 0;
+    std::uint64_t syncedRasterBytes = 0;
 };
 
 WebGame* g_game = nullptr;
 
-// Copies the files of the save folder to IndexedDB; a failure is logged by the page
-// (the store itself wrote fine, into memory).
+std::uint64_t RasterBytes() {
+    return g_game->backend->Device().Sprites().Disk().KnownBytes();
+}
+
+// Copies the save and raster folders to IndexedDB; a failure is logged by the page
+// (the store itself wrote fine, into memory). A copy asked for while one runs
+// follows it, since two at once may interleave.
 void SyncOut() {
     if (g_game == nullptr || !g_game->persistent) return;
     g_game->syncedWrites = g_game->session->Prefs().WriteCount();
+    g_game->syncedRasterBytes = RasterBytes();
     EM_ASM({
-        FS.syncfs(
-            false, function(err) {
-                if (err)
-                    console.error("Time Parcel: the save could not be copied to the browser's storage: " +
-                                  err);
-            });
+        if (Module.tpSyncing) {
+            Module.tpSyncAgain = true;
+            return;
+        }
+        Module.tpSyncing = true;
+        var done = function(err) {
+            if (err)
+                console.error("Time Parcel: the save could not be copied to the browser's storage: " + err);
+            if (Module.tpSyncAgain) {
+                Module.tpSyncAgain = false;
+                FS.syncfs(false, done);
+            } else {
+                Module.tpSyncing = false;
+            }
+        };
+        FS.syncfs(false, done);
     });
 }
 
@@ -70,6 +92,8 @@ bool StartGame() {
     setenv("SDL_RENDER_DRIVER", "opengles2", 0);
     // The content is packed into the page's file system, not where the build found it.
     setenv("TIMEPARCEL_ASSETS", kAssetFolder, 1);
+    // MEMFS forgets at every load; the mounted folder is kept in IndexedDB.
+    if (storage > 0) setenv("XDG_CACHE_HOME", kCacheHome, 1);
     double cssWidth = 0;
     double cssHeight = 0;
     emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight);
@@ -116,6 +140,9 @@ void Step() {
     game.loop->Step();
     // The game saved during this frame: only what is copied out survives a reload.
     if (game.session->Prefs().WriteCount() != game.syncedWrites) SyncOut();
+    // Rasters are written in bursts while a screen first shows; copied out once
+    // the frame is up (not before: the first frame waits for nothing).
+    if (game.backend->Device().PresentCount() > 0 && RasterBytes() != game.syncedRasterBytes) SyncOut();
 }
 
 void SetSoundRunning(bool running) {
@@ -175,13 +202,21 @@ int main() {
                 Module.tpStorage = -1;
                 return;
             }
+            // Without the rasters' folder the game only rasterises again.
+            try {
+                var cache = UTF8ToString($1);
+                FS.mkdir(cache);
+                FS.mount(IDBFS, {}, cache);
+            } catch (e) {
+                console.warn("Time Parcel: no folder for the picture cache: " + e);
+            }
             FS.syncfs(
                 true, function(err) {
                     if (err) console.error("Time Parcel: the browser refuses storage: " + err);
                     Module.tpStorage = err ? -1 : 1;
                 });
         },
-        kSaveFolder);
+        kSaveFolder, kCacheHome);
     emscripten_set_main_loop(Step, 0, 0);
     return 0;
 }
