@@ -10,4 +10,10 @@ export TP_WEB_PREFIX="$(bash scripts/web/build-libs.sh | tail -1)"
 jobs="${TP_WEB_JOBS:-$(nproc)}"
 [ "$jobs" -gt 8 ] && jobs=8
 ctest --preset web -j "$jobs"
-bash scripts/test-browser.sh
+# The browser test drives a real Chromium through the whole opening; on a loaded
+# machine its talk reading has once stalled with the game itself fine (the log
+# went on to the title). One more try tells that apart from a real fault.
+if ! bash scripts/test-browser.sh; then
+  echo "test-web: the browser test failed; trying it once more" >&2
+  bash scripts/test-browser.sh
+fi
