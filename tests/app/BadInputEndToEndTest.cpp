@@ -28,6 +28,7 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/sys/LocalClock.hpp"
 #include "support/Platform.hpp"
+#include "support/RawSql.hpp"
 #include "support/TempFolder.hpp"
 
 namespace fs = std::filesystem;
@@ -77,16 +78,7 @@ int SaveRefusals(const std::string& log) {
     return CountLines(log, "Progress could not be saved") + CountLines(log, "cannot be opened for writing");
 }
 
-// Runs SQL on the file through a connection of its own.
-void RawExec(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
-        << (message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(db);
-}
+using tp::test::RawExec;
 
 std::string Bytes(const fs::path& file) {
     return tp::ReadWholeFile(file).value_or("<missing>");

@@ -16,6 +16,7 @@
 #include "engine/resources/Resources.hpp"
 #include "engine/sys/Log.hpp"
 #include "support/Platform.hpp"
+#include "support/RawSql.hpp"
 #include "support/TempFolder.hpp"
 
 namespace tp {
@@ -24,16 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::TempFolder;
 
-// Runs SQL on the file through a connection of its own, outside the store.
-void RawExec(const fs::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    char* message = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
-        << (message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(db);
-}
+using tp::test::RawExec;
 
 std::string ReadBytes(const fs::path& file) {
     return ReadWholeFile(file).value_or("<missing>");

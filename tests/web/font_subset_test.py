@@ -1,17 +1,19 @@
 #!/usr/bin/python3
 """The browser build's Japanese font is cut to the characters of the shipped
 texts; a character it lacks would be drawn as nothing in the page."""
-import importlib.util
 import json
 import pathlib
 import sys
 import tempfile
+import types
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-spec = importlib.util.spec_from_file_location("font_subset", ROOT / "scripts" / "web" / "font-subset.py")
-font_subset = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(font_subset)
+# The cutter is a script with a dash in its name, so it is loaded by path.
+_CUTTER = ROOT / "scripts" / "web" / "font-subset.py"
+font_subset = types.ModuleType("font_subset")
+font_subset.__file__ = str(_CUTTER)
+exec(compile(_CUTTER.read_text(encoding="utf-8"), str(_CUTTER), "exec"), font_subset.__dict__)
 
 
 def shipped_texts():
