@@ -328,12 +328,7 @@ TEST(EndingList, AReplaySavesNothingAndComesBackToTheListWhereItWas) {
 
     const auto row = e.run.session->FindTapTarget("Ending_ED_ChangeTheWorld");
     ASSERT_TRUE(row.has_value());
-    e.run.input.mousePosition = {row->x, 640.0f - row->y};
-    e.run.input.mouseDown = e.run.input.mouseHeld = true;
-    e.run.Frame();
-    e.run.input.mouseHeld = false;
-    e.run.input.mouseUp = true;
-    e.run.Frame();
+    e.run.TapAt({row->x, 640.0f - row->y});
     ASSERT_TRUE(e.Scene().Started());
     EXPECT_TRUE(e.Scene().FromEndingListScene());
     EXPECT_EQ(e.Scene().EndingType(), EndingType::ED_ChangeTheWorld);
@@ -349,12 +344,7 @@ TEST(EndingList, AReplaySavesNothingAndComesBackToTheListWhereItWas) {
     const int music = e.run.mixer.CountPlays("Sounds/BGM1");
     const auto back = e.run.session->FindTapTarget("ButtonEndingListBack");
     ASSERT_TRUE(back.has_value());
-    e.run.input.mousePosition = {back->x, 640.0f - back->y};
-    e.run.input.mouseDown = e.run.input.mouseHeld = true;
-    e.run.Frame();
-    e.run.input.mouseHeld = false;
-    e.run.input.mouseUp = true;
-    e.run.Frame();
+    e.run.TapAt({back->x, 640.0f - back->y});
     e.run.Run(0.8f);
     EXPECT_FALSE(e.run.UI().IsExistActive(UIType::EndingList));
     EXPECT_TRUE(e.run.Shown<UIBase>(UIType::MainGuages) != nullptr);

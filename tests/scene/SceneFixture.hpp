@@ -77,8 +77,10 @@ public:
         for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) Frame();
     }
     // A tap: press in one frame, release in the next (the mouse, at the centre).
-    void Tap() {
-        input.mousePosition = {180.0f, 320.0f};
+    void Tap() { TapAt({180.0f, 320.0f}); }
+    // A tap at a point of the mouse's space (y up).
+    void TapAt(tp::Vec2 point) {
+        input.mousePosition = point;
         input.mouseDown = input.mouseHeld = true;
         Frame();
         input.mouseHeld = false;
