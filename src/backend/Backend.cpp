@@ -147,6 +147,11 @@ bool WindowBackend::Open(const BackendOptions& options) {
     }
     SDL_Renderer* renderer = nullptr;
     if (ChooseRenderer(SDL_getenv("SDL_RENDER_DRIVER"), HasGraphicsDevice()) == RendererKind::Accelerated) {
+        // Mesa's CPU rasteriser wakes a thread per core for every draw; a frame of
+        // a few changed rectangles costs more in wake-ups than it gains (on 15
+        // cores: 9.5 % of a core while a page types, against 6 % with two).
+        // Only that rasteriser reads it, and a value the user set stands.
+        setenv("LP_NUM_THREADS", "2", 0);
         renderer =
             SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer == nullptr)

@@ -13,6 +13,7 @@
 #include "backend/FontLibrary.hpp"
 #include "backend/SdlHandles.hpp"
 #include "backend/SpriteCache.hpp"
+#include "backend/SubBufferPresent.hpp"
 #include "backend/TextLineCache.hpp"
 #include "engine/sys/Log.hpp"
 
@@ -274,6 +275,13 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface,
         // frame can redraw only what changed; other back buffers are undefined.
         _retainsFrame = _softwareSampling;
     }
+    if (!_retainsFrame && _surface == nullptr) {
+        _subPresent = std::make_unique<SubBufferPresent>(_renderer);
+        if (_subPresent->Available())
+            _retainsFrame = true;
+        else
+            _subPresent.reset();
+    }
     _composeInTarget = composition == Composition::Target || !_retainsFrame;
     _lastPixelSize = OutputSize();
 }
@@ -357,7 +365,15 @@ double SdlRenderDevice::Show() {
         SDL_RenderCopy(_renderer, _target, nullptr, nullptr);
     }
     const auto start = std::chrono::steady_clock::now();
-    SDL_RenderPresent(_renderer);
+    if (_subPresent && _target == nullptr) {
+        const Vec2 size = _lastPixelSize;
+        const SDL_Rect whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+        _subPresent->Show(_drawnWhole ? std::vector<SDL_Rect>{whole} : _drawnRects, whole.w, whole.h);
+    } else {
+        SDL_RenderPresent(_renderer);
+    }
+    _drawnRects.clear();
+    _drawnWhole = false;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -494,6 +510,10 @@ void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
     _redrawnPixels += region != nullptr
                           ? static_cast<std::int64_t>(region->w) * region->h
                           : static_cast<std::int64_t>(screen.x) * static_cast<std::int64_t>(screen.y);
+    if (region == nullptr)
+        _drawnWhole = true;
+    else if (region->w > 0 && region->h > 0)
+        _drawnRects.push_back(*region);
     _clips.clear();
     _baseClips = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -708,11 +728,16 @@ void SdlRenderDevice::DrawText(const DrawCommand& command) {
 }
 
 PixelImage SdlRenderDevice::Capture() {
+    // The same frame drawn again: what is still to be shown stays as it was.
     const std::int64_t redrawn = _redrawnPixels;
+    const bool whole = _drawnWhole;
+    const std::size_t rects = _drawnRects.size();
     BeginCompose();
     Draw(_last);
     EndCompose();
     _redrawnPixels = redrawn;
+    _drawnWhole = whole;
+    _drawnRects.resize(rects);
     return ReadPixels();
 }
 

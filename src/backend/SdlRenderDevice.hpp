@@ -22,6 +22,7 @@ struct SDL_Texture;
 namespace tp {
 
 class FontLibrary;
+class SubBufferPresent;
 class SpriteCache;
 class TextLineCache;
 
@@ -43,7 +44,9 @@ struct PixelImage {
 // frame in which nothing changed is not shown at all. The software renderer
 // keeps its pixels between frames, so it redraws in place; other renderers'
 // back buffers are undefined after a present, so the frame is composed in a
-// render target texture that is copied to the window whole.
+// render target texture that is copied to the window whole. A GPU emulated
+// on the CPU pays for every pixel of that copy: where it can show parts of a
+// back buffer it keeps instead (SubBufferPresent), it redraws in place too.
 class SdlRenderDevice final : public RenderDevice {
 public:
     // Where the frame is composed.
@@ -83,6 +86,8 @@ public:
     const char* RendererName() const;
     // Whether frames are composed in a render target texture.
     bool ComposesInTarget() const { return _composeInTarget; }
+    // Whether frames stay in the window's back buffer and only what changed is shown.
+    bool ShowsPartsOfBackBuffer() const { return _subPresent != nullptr; }
 
     // The next Present draws everything and shows it (the window was uncovered).
     void Invalidate() { _hasFrame = false; }
@@ -136,6 +141,9 @@ private:
     bool _softwareSampling = false;  // the renderer samples scaled copies by where the clip starts
     bool _lastPresented = false;
     double _presentSeconds = 0.0;
+    std::unique_ptr<SubBufferPresent> _subPresent;  // when the window shows parts of a kept back buffer
+    std::vector<SDL_Rect> _drawnRects;              // what the frame being composed drew, when not whole
+    bool _drawnWhole = true;
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<TextLineCache> _lines;
     std::unique_ptr<SpriteCache> _sprites;

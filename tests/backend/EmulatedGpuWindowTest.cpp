@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include <SDL.h>
+
+#include "BackendTestSupport.hpp"
+#include "XWindowPixels.hpp"
+
+namespace tp::testing {
+namespace {
+
+// A window on OpenGL emulated on the CPU keeps its frame in the back buffer and
+// shows only what changed: what the window shows must stay what a whole redraw
+// shows, frame after frame. (ctest runs it under Xvfb, where OpenGL is llvmpipe.)
+class EmulatedGpuWindow : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 200;
+    static constexpr int kHeight = 240;
+
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display";
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        _window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_SHOWN);
+        ASSERT_NE(_window, nullptr) << SDL_GetError();
+        SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+        if (renderer == nullptr) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
+        _device = std::make_unique<SdlRenderDevice>(renderer, kTestData);
+        if (!_device->ShowsPartsOfBackBuffer())
+            GTEST_SKIP() << "OpenGL here is not emulated on the CPU";
+        _shown = std::make_unique<XWindowPixels>(_window);
+        ASSERT_TRUE(_shown->Valid());
+    }
+
+    void TearDown() override {
+        _shown.reset();
+        _device.reset();
+        if (_window != nullptr) SDL_DestroyWindow(_window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SdlRenderDevice& Device() { return *_device; }
+    const XWindowPixels& Shown() const { return *_shown; }
+
+private:
+    SDL_Window* _window = nullptr;
+    std::unique_ptr<SdlRenderDevice> _device;
+    std::unique_ptr<XWindowPixels> _shown;
+};
+
+bool SameColours(const std::vector<std::uint8_t>& shown, const PixelImage& drawn) {
+    if (shown.size() != drawn.rgba.size()) return false;
+    for (std::size_t i = 0; i < shown.size(); i += 4)
+        for (std::size_t c = 0; c < 3; ++c)
+            if (shown[i + c] != drawn.rgba[i + c]) return false;
+    return true;
+}
+
+TEST_F(EmulatedGpuWindow, ShowsTheWholeFrameAfterEveryPartialPresent) {
+    DrawList base;
+    base.clearColor = Color::FromHex(0x203040);
+    base.commands = {ImageCommand("Images/Test/Halves", {0, 0, kWidth, kHeight}),
+                     RectCommand({20, 20, 60, 30}, Color{1, 0, 0, 0.6f}), TextCommand("HP 650", {30, 80}, 16),
+                     ImageCommand("Images/Test/Quads", {120, 120, 40, 40})};
+    struct Step {
+        const char* what;
+        void (*apply)(DrawList&);
+    };
+    const Step steps[] = {
+        {"the first frame, whole", [](DrawList&) {}},
+        {"a text changed", [](DrawList& l) { l.commands[2].text = "HP 649"; }},
+        {"a picture moved near the bottom", [](DrawList& l) { l.commands[3].dest.y = 195; }},
+        {"a rect at the top edge", [](DrawList& l) { l.commands[1].dest.y = 0; }},
+        // X refuses a rectangle to show that leaves the window.
+        {"a picture half out of the window",
+         [](DrawList& l) {
+             l.commands[3].dest.x = 180;
+             l.commands[3].dest.y = -20;
+         }},
+        {"back to the start", [](DrawList&) {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        DrawList list = base;
+        step.apply(list);
+        Device().Present(list);
+        EXPECT_TRUE(SameColours(Shown().Read(kWidth, kHeight), Device().Capture()));
+        EXPECT_EQ(Shown().Errors(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace tp::testing
