@@ -48,6 +48,19 @@
     console.error('Time Parcel: ' + what);
   }
 
+  // A canvas that preserves its drawing buffer lets the game redraw only what
+  // changed, instead of copying a whole composed frame onto it every time. The
+  // game reads Module.tpCanvasKeepsPixels to know which it got.
+  var getContext = canvas.getContext.bind(canvas);
+  canvas.getContext = function (kind, attributes) {
+    if (!/webgl/.test(kind)) return getContext(kind, attributes);
+    var context = getContext(kind, Object.assign({}, attributes, { preserveDrawingBuffer: true }));
+    var kept = Boolean(context && context.getContextAttributes().preserveDrawingBuffer);
+    window.Module.tpCanvasKeepsPixels = kept;
+    if (context && !kept) console.warn('Time Parcel: the canvas does not keep its pixels; every frame is copied whole.');
+    return context;
+  };
+
   window.Module = {
     canvas: canvas,
     print: function (text) { console.log(text); },

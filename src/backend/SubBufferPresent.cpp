@@ -40,14 +40,15 @@ SubBufferPresent::SubBufferPresent(SDL_Renderer* renderer) : _renderer(renderer)
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_RendererInfo info;
     // SDL's "opengl" renderer draws through GLX on X11, into the window itself.
-    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "opengl") != 0)
+    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 ||
+        std::strcmp(info.name, "opengl") != 0)
         return;
     SDL_Window* window = SDL_RenderGetWindow(renderer);
     SDL_SysWMinfo wm;
     SDL_VERSION(&wm.version);
     if (window == nullptr || !SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) return;
     using GetString = const unsigned char* (*)(unsigned int name);
-    using QueryExtensions = const char* (*)(Display* display, int screen);
+    using QueryExtensions = const char* (*)(Display * display, int screen);
     constexpr unsigned int kGlRenderer = 0x1F01;
     auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     auto extensions = reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
@@ -58,6 +59,7 @@ SubBufferPresent::SubBufferPresent(SDL_Renderer* renderer) : _renderer(renderer)
     if (!EmulatedOnCpu(gpu)) return;
     Display* display = wm.info.x11.display;
     if (!HasWord(extensions(display, DefaultScreen(display)), "GLX_MESA_copy_sub_buffer")) return;
+    _available = true;
     _copy = copy;
     _display = display;
     _drawable = wm.info.x11.window;
@@ -68,7 +70,7 @@ SubBufferPresent::SubBufferPresent(SDL_Renderer* renderer) : _renderer(renderer)
 
 void SubBufferPresent::Show(const std::vector<SDL_Rect>& rects, int width, int height) const {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (_copy == nullptr) return;
+    if (!_available) return;
     // What SDL has batched reaches the back buffer first.
     SDL_RenderFlush(_renderer);
     const auto copy = reinterpret_cast<CopySubBuffer>(_copy);

@@ -8,26 +8,28 @@ struct SDL_Renderer;
 
 namespace tp {
 
-// Shows parts of an OpenGL window's back buffer without swapping it, so the
-// back buffer keeps the frame and the next one redraws only what changed.
-// Only where the GPU is emulated on the CPU: there every copied pixel costs,
-// and showing a still screen's few changed rectangles instead of the whole
-// window is most of the saving. A real GPU swaps whole frames tear-free for
-// next to nothing, and keeps that.
+// Shows a frame drawn into a window's back buffer that keeps it, so that the
+// next frame redraws only what changed instead of copying a whole composed
+// frame to the window. On X11 only where OpenGL is emulated on the CPU (every
+// copied pixel costs there; a real GPU swaps whole frames tear-free for next to
+// nothing and keeps that): parts of the back buffer are shown without a swap.
+// In a browser: when the page got a canvas that preserves its drawing buffer.
 class SubBufferPresent {
 public:
     // Available() is false for any other renderer, window system or GPU.
     explicit SubBufferPresent(SDL_Renderer* renderer);
 
-    bool Available() const { return _copy != nullptr; }
+    bool Available() const { return _available; }
     // Shows these rectangles (top-left origin) of an output `width` x `height` pixels.
     void Show(const std::vector<SDL_Rect>& rects, int width, int height) const;
 
 private:
     SDL_Renderer* _renderer;
-    void* _copy = nullptr;  // glXCopySubBufferMESA
-    void* _display = nullptr;
-    unsigned long _drawable = 0;
+    bool _available = false;
+    // X11's: glXCopySubBufferMESA, the display and the window.
+    [[maybe_unused]] void* _copy = nullptr;
+    [[maybe_unused]] void* _display = nullptr;
+    [[maybe_unused]] unsigned long _drawable = 0;
 };
 
 }  // namespace tp

@@ -28,8 +28,7 @@ protected:
         SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
         if (renderer == nullptr) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
         _device = std::make_unique<SdlRenderDevice>(renderer, kTestData);
-        if (!_device->ShowsPartsOfBackBuffer())
-            GTEST_SKIP() << "OpenGL here is not emulated on the CPU";
+        if (!_device->ShowsPartsOfBackBuffer()) GTEST_SKIP() << "OpenGL here is not emulated on the CPU";
         _shown = std::make_unique<XWindowPixels>(_window);
         ASSERT_TRUE(_shown->Valid());
     }

@@ -25,9 +25,10 @@ public:
     int Errors() const;
 
 private:
+    // Xlib's (a build without X11 has none).
     void* _display = nullptr;
-    unsigned long _window = 0;
-    void* _oldHandler = nullptr;
+    [[maybe_unused]] unsigned long _window = 0;
+    [[maybe_unused]] void* _oldHandler = nullptr;
 };
 
 }  // namespace tp::testing

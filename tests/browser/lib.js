@@ -91,8 +91,17 @@ async function find(page, name) {
 }
 
 // Taps the element named `name` with a touch, once it takes taps (as `tap @NAME`).
+// A page's touch lands frames after the query, so an element still moving in (a
+// popup opening) is tapped once it has stopped, where a player would tap it.
 async function tap(page, name, timeoutMs = 30000) {
-  const at = await waitFor(`@${name}`, () => find(page, name), timeoutMs);
+  let last = null;
+  const at = await waitFor(`@${name} standing still`, async () => {
+    const now = await find(page, name);
+    const still = now && last && Math.abs(now.x - last.x) < 0.5 && Math.abs(now.y - last.y) < 0.5;
+    last = now;
+    if (!still) await sleep(50);
+    return still ? now : null;
+  }, timeoutMs);
   await page.touchscreen.tap(at.x, at.y);
   return at;
 }
