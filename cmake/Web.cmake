@@ -66,6 +66,7 @@ function(tp_web_game target)
     COMMAND ${CMAKE_COMMAND} -E rm -rf "${TP_WEB_PACKED}/assets"
     COMMAND ${CMAKE_COMMAND} -E copy_directory "${TP_ASSETS_DIR}" "${TP_WEB_PACKED}/assets"
     COMMAND sh -c "find '${TP_WEB_PACKED}/assets' -type d -name src -prune -exec rm -rf {} +"
+    COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/web/split-streamed.sh" "${TP_WEB_PACKED}"
     COMMAND ${CMAKE_COMMAND} -E touch "${_stamp}"
     DEPENDS ${_assets}
     COMMENT "Collecting the assets for the page")

@@ -27,6 +27,14 @@ rm -rf "$site"
 mkdir -p "$site"
 cp "$build/src/timeparcel.js" "$build/src/timeparcel.wasm" "$build/src/timeparcel.data" "$site/"
 if [ -d web ]; then cp -r web/. "$site/"; fi
+# The music the page fetches after the start, and its list.
+if [ -d "$build/packed/streamed" ]; then
+  cp -r "$build/packed/streamed" "$site/streamed"
+  (cd "$site/streamed" && find . -type f | sed 's|^\./||' | sort |
+    python3 -c 'import json, sys; print(json.dumps([l.strip() for l in sys.stdin if l.strip()]))') >"$site/streamed.json"
+else
+  echo '[]' >"$site/streamed.json"
+fi
 if [ ! -f "$site/index.html" ]; then
   # Until the page of its own exists: the canvas, the loader, nothing else.
   cat >"$site/index.html" <<'HTML'

@@ -82,7 +82,10 @@
         note.textContent = words.starting;
       }
     },
-    onRuntimeInitialized: function () { started = true; },
+    onRuntimeInitialized: function () {
+      started = true;
+      fetchStreamed();
+    },
     // The first frames wait for the save to be read in; the one that starts the game draws.
     postMainLoop: function () {
       if (firstFrameAt === null && window.Module._tp_game_running && window.Module._tp_game_running()) firstFrame();
@@ -106,6 +109,25 @@
       failed('could not load the game (' + (e.error ? e.error.message : e.message) + ')');
     }
   }, true);
+
+  // ---- the long music: fetched after the start, so that the first frame waits
+  // for none of it, and handed to the game as it arrives
+  function fetchStreamed() {
+    fetch('streamed.json').then(function (r) { return r.ok ? r.json() : []; }).then(function (files) {
+      files.forEach(function (file) {
+        fetch('streamed/' + file).then(function (r) {
+          if (!r.ok) throw new Error('HTTP ' + r.status);
+          return r.arrayBuffer();
+        }).then(function (data) {
+          var M = window.Module;
+          M.FS.writeFile('/assets/' + file, new Uint8Array(data));
+          if (writeName(file.replace(/\.ogg$/, ''))) M._tp_sound_arrived();
+        }).catch(function (e) {
+          console.warn('Time Parcel: the music ' + file + ' did not arrive (' + e.message + '); the game plays on without it.');
+        });
+      });
+    }, function (e) { console.warn('Time Parcel: no list of the music (' + e.message + ').'); });
+  }
 
   // ---- hidden: pause and save; shown: resume with a time check
   var hidden = false;

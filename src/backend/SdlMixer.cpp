@@ -210,6 +210,8 @@ using SteadyClock = std::chrono::steady_clock;
 // A one-shot asked for this long before its clip was ready would sound out of
 // place (a click after the tap it belonged to): it is dropped instead.
 constexpr auto kLateOneShot = std::chrono::milliseconds(200);
+// Beside a sound's name: its Ogg comes after the start (AudioMixer::SoundArrived).
+constexpr std::string_view kLaterOgg = ".ogg.later";
 
 // The game's mixer in front of SdlMixer: hands out clips and voices at once and
 // opens the device and decodes the clips as `SoundLoading` says. Every call on
@@ -241,6 +243,15 @@ public:
         _clips.emplace(path, clip);
         auto file = _assets.Resolve(path, {".ogg", ".wav"});
         if (!file) {
+            // "Tune.ogg.later" stands for a Tune.ogg that the page fetches after the start.
+            if (auto marker = _assets.Resolve(path, {kLaterOgg})) {
+                std::filesystem::path coming = *marker;
+                coming.replace_extension();
+                std::lock_guard lock(_mutex);
+                _slots.push_back({path, std::move(coming), clip, nullptr, Slot::State::Awaited});
+                clip->handle = static_cast<std::uint32_t>(_slots.size());
+                return clip;
+            }
             Log::Warning("Sound \"" + path + "\" not found under " + _assets.Root().string() +
                          " (no .ogg or .wav); it plays nothing.");
             return clip;
@@ -281,6 +292,30 @@ public:
             _voices.erase(id);
         }
     }
+    void SoundArrived(const std::string& path) override {
+        {
+            std::lock_guard lock(_mutex);
+            for (std::uint32_t handle = 1; handle <= _slots.size(); ++handle) {
+                Slot& slot = _slots[handle - 1];
+                if (slot.path != path || slot.state != Slot::State::Awaited) continue;
+                std::error_code ec;
+                if (!std::filesystem::is_regular_file(slot.file, ec)) {
+                    _lines.emplace_back(LogLevel::Warning, "Sound \"" + path +
+                                                               "\" was said to have arrived, but " +
+                                                               slot.file.string() + " is not there.");
+                    continue;
+                }
+                slot.state = Slot::State::Queued;
+                if (_loading == SoundLoading::Background) {
+                    _queue.push_back(handle);
+                    _wake.notify_one();
+                } else if (_device && WaitedFor(handle)) {
+                    DecodeNow(handle);  // and the voices that waited start
+                }
+            }
+        }
+        FlushLog();
+    }
     bool IsPlaying(VoiceId id) const override {
         FlushLog();
         std::lock_guard lock(_mutex);
@@ -294,7 +329,8 @@ public:
 
 private:
     struct Slot {
-        enum class State { Queued, Decoding, Ready, Failed };
+        // Awaited: its file is still on its way (SoundArrived).
+        enum class State { Awaited, Queued, Decoding, Ready, Failed };
         std::string path;
         std::filesystem::path file;
         std::shared_ptr<AudioClip> clip;   // the game's; touched on the main thread only
@@ -334,6 +370,12 @@ private:
         const VoiceId id = _nextVoice++;
         _voices.emplace(id, voice);
         return id;
+    }
+    // With `_mutex` held: whether a voice waits for the clip.
+    bool WaitedFor(std::uint32_t handle) const {
+        for (const auto& [id, v] : _voices)
+            if (v.clip == handle && v.inner == 0) return true;
+        return false;
     }
     // One-shots end by themselves; their records go once there are many.
     void ForgetEndedVoices() {

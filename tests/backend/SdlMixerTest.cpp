@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -9,6 +11,7 @@
 #include "backend/SdlMixer.hpp"
 #include "engine/sys/Log.hpp"
 #include "support/Platform.hpp"
+#include "support/TempFolder.hpp"
 
 namespace tp::testing {
 namespace {
@@ -188,6 +191,37 @@ TEST_P(LazySound, AMissingOrUnreadableSoundIsLoggedOnceAndPlaysNothing) {
         }
         EXPECT_EQ(log.Count(LogLevel::Warning, path), 1);
     }
+}
+
+// The browser fetches the long music after the start: a clip whose Ogg is
+// marked as coming waits without a warning, and plays once the file is there.
+TEST_P(LazySound, AMusicThatArrivesAfterTheStartPlaysWhenItArrives) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    tp::test::TempFolder assets;
+    std::filesystem::create_directories(assets.path() / "Sounds");
+    for (const char* marker : {"Sounds/Tune.ogg.later", "Sounds/Gone.ogg.later"})
+        std::ofstream(assets.path() / marker).flush();
+    LogCapture log;
+    auto mixer = OpenSound(assets.path(), GetParam());
+    const auto tune = mixer->LoadClip("Sounds/Tune");
+    const auto gone = mixer->LoadClip("Sounds/Gone");
+    EXPECT_NE(tune->handle, 0u);
+    const VoiceId music = mixer->Play(*tune, true, 1.0f, 1.0f);
+    const VoiceId other = mixer->Play(*gone, true, 1.0f, 1.0f);
+    EXPECT_NE(music, 0u);
+    EXPECT_TRUE(mixer->IsPlaying(music));  // waiting is playing, as far as the game can tell
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(tune->lengthSeconds, 0.0f);
+
+    std::filesystem::copy_file(kTestData / "Sounds/Tune.ogg", assets.path() / "Sounds/Tune.ogg");
+    mixer->SoundArrived("Sounds/Tune");
+    ASSERT_TRUE(Eventually([&] { return mixer->IsPlaying(music) && tune->lengthSeconds > 0.0f; }));
+
+    // Said to have come, but not there: told once, and the voice goes on waiting.
+    mixer->SoundArrived("Sounds/Gone");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Sounds/Gone"), 1);
+    EXPECT_TRUE(mixer->IsPlaying(other));
+    EXPECT_EQ(log.Count(LogLevel::Warning, "Sounds/Tune"), 0);
 }
 
 TEST_P(LazySound, WithoutADeviceTheGameGoesOnSilently) {

@@ -55,6 +55,11 @@ function sizes() {
               + ` ${String(small.reduce((a, r) => a + r.gzip, 0)).padStart(10)}`);
   const mb = (n) => (n / 1e6).toFixed(2);
   console.log(`size: ${mb(total.bytes)} MB, ${mb(total.gzip)} MB gzipped (goal at most 2.5 MB gzipped)`);
+  // The music is fetched after the start: the first frame waits for the rest only.
+  const later = rows.filter((x) => x.file.startsWith('streamed' + path.sep));
+  const laterGzip = later.reduce((a, r) => a + r.gzip, 0);
+  console.log(`  of which the start waits for ${mb(total.gzip - laterGzip)} MB gzipped; `
+              + `${mb(laterGzip)} MB (${later.length} music files) come after it`);
 }
 
 // Process ids of the browser and everything it started.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class GameSession;
 
 // The game running in a browser page, for the page's hooks (web/WebExports.cpp):
@@ -16,5 +18,7 @@ void Pause();
 // The page is shown again: frames and sound go on, and the real time that passed
 // is applied at once (HP and energy), as after a start.
 void Resume();
+// The page has put a sound it fetched after the start (the music) into the asset folder.
+void SoundArrived(const std::string& path);
 
 }  // namespace webapp

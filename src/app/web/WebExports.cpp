@@ -40,6 +40,12 @@ EMSCRIPTEN_KEEPALIVE void tp_page_shown() {
     webapp::Resume();
 }
 
+// After the page has written the sound's asset path (as "Sounds/BGM1") into the text buffer.
+EMSCRIPTEN_KEEPALIVE void tp_sound_arrived() {
+    g_text[kTextBytes - 1] = '\0';
+    webapp::SoundArrived(std::string(g_text));
+}
+
 // The page writes a NUL-terminated UTF-8 name here before tp_find_element.
 EMSCRIPTEN_KEEPALIVE char* tp_text_buffer() {
     return g_text;

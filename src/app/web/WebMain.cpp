@@ -176,6 +176,11 @@ void Pause() {
     SaveNow();
 }
 
+void SoundArrived(const std::string& path) {
+    // Before the game has its sound, a clip loaded later finds the file itself.
+    if (g_game != nullptr && g_game->backend) g_game->backend->Audio().SoundArrived(path);
+}
+
 void Resume() {
     if (Session() == nullptr || !g_game->paused) return;
     g_game->paused = false;

@@ -34,6 +34,10 @@ public:
     virtual void Resume(VoiceId voice) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;
+    // A sound that was on its way when its clip was loaded (a browser fetches the
+    // long music after the game has started) is in the asset folder now: voices
+    // that waited for it start. Mixers that never wait for a file ignore it.
+    virtual void SoundArrived(const std::string& path) { (void)path; }
 };
 
 // The mixer of the headless runs, of a machine without sound, and of the tests: plays
