@@ -185,10 +185,10 @@ sdl::Surface RasterDiskCache::Load(std::uint64_t contentHash, int width) {
     if (static_cast<std::size_t>(surface->pitch) == row) {
         sum = Checksum(pixels, bytes);
     } else {
-        std::vector<std::uint8_t> packed(bytes);
+        std::unique_ptr<std::uint8_t[]> packed(new std::uint8_t[bytes]);
         for (int y = 0; y < surface->h; ++y)
-            std::memcpy(packed.data() + y * row, pixels + static_cast<std::size_t>(y) * surface->pitch, row);
-        sum = Checksum(packed.data(), bytes);
+            std::memcpy(packed.get() + y * row, pixels + static_cast<std::size_t>(y) * surface->pitch, row);
+        sum = Checksum(packed.get(), bytes);
     }
     if (sum != header->checksum) {
         Reject(file, "is damaged");
@@ -214,18 +214,24 @@ void RasterDiskCache::Store(std::uint64_t contentHash, int width, const SDL_Surf
         Survey();
     }
     const std::size_t row = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> pixels(row * static_cast<std::size_t>(raster.h));
-    for (int y = 0; y < raster.h; ++y)
-        std::memcpy(
-            pixels.data() + y * row,
-            static_cast<const std::uint8_t*>(raster.pixels) + static_cast<std::size_t>(y) * raster.pitch,
-            row);
+    const std::size_t bytes = row * static_cast<std::size_t>(raster.h);
+    // Padded rows are packed first; a packed raster is written as it is. (A
+    // vector would set every byte before the copy: megabytes a picture, and in
+    // the browser's size-optimised build a byte at a time.)
+    const auto* pixels = static_cast<const std::uint8_t*>(raster.pixels);
+    std::unique_ptr<std::uint8_t[]> packed;
+    if (static_cast<std::size_t>(raster.pitch) != row) {
+        packed.reset(new std::uint8_t[bytes]);
+        for (int y = 0; y < raster.h; ++y)
+            std::memcpy(packed.get() + y * row, pixels + static_cast<std::size_t>(y) * raster.pitch, row);
+        pixels = packed.get();
+    }
     Header header;
     header.contentHash = contentHash;
     header.width = static_cast<std::uint32_t>(width);
     header.height = static_cast<std::uint32_t>(raster.h);
     header.format = raster.format->format;
-    header.checksum = Checksum(pixels.data(), pixels.size());
+    header.checksum = Checksum(pixels, bytes);
     const auto head = Encode(header);
 
     const fs::path file = FileFor(contentHash, width);
@@ -239,7 +245,7 @@ void RasterDiskCache::Store(std::uint64_t contentHash, int width, const SDL_Surf
             return;
         }
         const bool written = std::fwrite(head.data(), 1, head.size(), f.get()) == head.size() &&
-                             std::fwrite(pixels.data(), 1, pixels.size(), f.get()) == pixels.size();
+                             std::fwrite(pixels, 1, bytes, f.get()) == bytes;
         const bool closed = std::fclose(f.release()) == 0;
         if (!written || !closed) {
             const std::string why = std::strerror(errno);
@@ -259,7 +265,7 @@ void RasterDiskCache::Store(std::uint64_t contentHash, int width, const SDL_Surf
         return;
     }
     _rejected.erase(file.string());
-    _bytes += head.size() + pixels.size();
+    _bytes += head.size() + bytes;
     if (!sizeEc) _bytes -= std::min<std::uint64_t>(_bytes, replaced);
     if (_bytes > _maxBytes) Prune(file);
 }

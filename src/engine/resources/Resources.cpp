@@ -2,9 +2,10 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <system_error>
 
 #include "engine/sys/Log.hpp"
@@ -56,12 +57,20 @@ std::shared_ptr<const TextAsset> Resources::LoadText(std::string_view path) {
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    // Block by block: a file stream copied into a string stream goes a character
+    // at a time, and in the browser build each character crosses into JavaScript.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
     if (!in) return std::nullopt;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(buffer).str();
+    std::string text(std::size_t{1} << 16, '\0');
+    std::size_t used = 0;
+    for (;;) {
+        used += std::fread(text.data() + used, 1, text.size() - used, in.get());
+        if (used < text.size()) break;
+        text.resize(text.size() * 2);
+    }
+    if (std::ferror(in.get())) return std::nullopt;
+    text.resize(used);
+    return text;
 }
 
 bool WriteWholeFileAtomically(const fs::path& file, std::string_view content, std::string* error) {
