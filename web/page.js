@@ -113,9 +113,11 @@
   // ---- the long music: fetched after the start, so that the first frame waits
   // for none of it, and handed to the game as it arrives
   function fetchStreamed() {
-    fetch('streamed.json').then(function (r) { return r.ok ? r.json() : []; }).then(function (files) {
+    // Named as the offline copy keeps them, with the build's hash.
+    var versioned = function (url) { return url + (build ? '?v=' + build : ''); };
+    fetch(versioned('streamed.json')).then(function (r) { return r.ok ? r.json() : []; }).then(function (files) {
       files.forEach(function (file) {
-        fetch('streamed/' + file).then(function (r) {
+        fetch(versioned('streamed/' + file)).then(function (r) {
           if (!r.ok) throw new Error('HTTP ' + r.status);
           return r.arrayBuffer();
         }).then(function (data) {
