@@ -1,7 +1,8 @@
 // The browser build in Chromium at a phone's size, played with touches by UI name:
 // the opening to the first water, a reload that keeps the save and the screen,
 // the menu, a start with no network, a new build replacing the offline copy,
-// a reload in the middle of a send, refused storage, and missing game data.
+// a reload in the middle of a send, a failed copy to storage, refused storage,
+// and missing game data.
 //
 //   node play-test.js SITE_DIR [SHOTS_DIR]
 'use strict';
@@ -160,6 +161,29 @@ async function main() {
       // Money and the send count move together: a save is one send or none.
       assert.strictEqual(after.PrefKey_6 - before.PrefKey_6, sent * 500, 'money does not match the sends');
       await t.readTalks(page, { until: 'ButtonMenuOpen' });
+    });
+
+    await step('a copy to storage that fails is tried again', async () => {
+      await page.evaluate(() => {
+        const fsys = window.Module.FS;
+        const real = fsys.syncfs;
+        let fail = true;
+        fsys.syncfs = function (populate, callback) {
+          if (!populate && fail) {
+            fail = false;
+            setTimeout(() => callback(new Error('a file vanished under the copy')), 0);
+            return;
+          }
+          return real.apply(this, arguments);
+        };
+      });
+      const before = await t.readSave(page);
+      await t.tap(page, 'I_Water');
+      await t.tap(page, 'ButtonSend');
+      await t.readTalks(page, { until: 'ButtonMenuOpen' });
+      await t.waitFor('the send in storage', async () =>
+        (await t.readSave(page)).ItemKey_I_Water === before.ItemKey_I_Water + 1, 15000);
+      assert.ok(page.lines.some((l) => /^warn.*trying again/.test(l)), 'the failed copy was not told');
     });
 
     await step('errors on the page: none so far', async () => {

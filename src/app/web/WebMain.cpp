@@ -71,11 +71,22 @@ void SyncOut() {
         }
         Module.tpSyncing = true;
         var done = function(err) {
-            if (err)
+            // A file the game was still writing (a picture going into the cache) can
+            // vanish under the copy: the copy is tried again, or the last save stays
+            // in memory only until something else is saved.
+            var failures = err ? (Module.tpSyncFailures | 0) + 1 : 0;
+            Module.tpSyncFailures = failures;
+            if (failures > 0 && failures <= 3) {
+                console.warn("Time Parcel: copying the save to the browser's storage failed (" + err +
+                             "); trying again.");
+                Module.tpSyncAgain = true;
+            } else if (failures > 3) {
                 console.error("Time Parcel: the save could not be copied to the browser's storage: " + err);
+            }
             if (Module.tpSyncAgain) {
                 Module.tpSyncAgain = false;
-                FS.syncfs(false, done);
+                setTimeout(
+                    function() { FS.syncfs(false, done); }, failures > 0 ? 100 : 0);
             } else {
                 Module.tpSyncing = false;
             }
