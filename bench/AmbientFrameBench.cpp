@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSession.hpp"
 #include "backend/Backend.hpp"
 #include "engine/prefs/PrefsStore.hpp"
 #include "engine/sys/LocalClock.hpp"
@@ -91,23 +92,7 @@ BENCHMARK(BM_MainScreenAmbientFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_MainScreenAmbientFramePresented(benchmark::State& state) {
     LivingMainScreen screen;
-    tp::DrawList list;
-    long presented = 0;
-    double redrawn = 0.0;
-    for (auto _ : state) {
-        screen.Frame();
-        if (!screen.session->WantsRedraw()) continue;
-        screen.session->Draw(list);
-        screen.backend->Device().Present(list);
-        ++presented;
-        redrawn += static_cast<double>(screen.backend->Device().LastRedrawnPixels());
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["presented"] = benchmark::Counter(static_cast<double>(presented) / frames);
-    // The share of the screen a present draws again.
-    const tp::Vec2 size = screen.backend->Device().PixelSize();
-    state.counters["redrawn"] = benchmark::Counter(
-        presented > 0 ? redrawn / static_cast<double>(presented) / (size.x * size.y) : 0.0);
+    PresentFrames(state, screen, screen.backend->Device());
 }
 BENCHMARK(BM_MainScreenAmbientFramePresented)->Unit(benchmark::kMicrosecond);
 

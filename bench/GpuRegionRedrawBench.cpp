@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "BenchSession.hpp"
 #include "backend/Backend.hpp"
 #include "backend/SdlHandles.hpp"
 #include "engine/prefs/PrefsStore.hpp"
@@ -60,23 +61,7 @@ struct LivingScreen {
 
 void RunFrames(benchmark::State& state, tp::SdlRenderDevice& device) {
     LivingScreen screen(device);
-    tp::DrawList list;
-    long presented = 0;
-    double redrawn = 0.0;
-    for (auto _ : state) {
-        screen.Frame();
-        if (!screen.session->WantsRedraw()) continue;
-        screen.session->Draw(list);
-        device.Present(list);
-        if (!device.LastPresented()) continue;
-        ++presented;
-        redrawn += static_cast<double>(device.LastRedrawnPixels());
-    }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["presented"] = benchmark::Counter(static_cast<double>(presented) / frames);
-    // The share of the screen a shown frame draws again.
-    state.counters["redrawn"] = benchmark::Counter(
-        presented > 0 ? redrawn / static_cast<double>(presented) / (kWidth * kHeight) : 0.0);
+    PresentFrames(state, screen, device);
 }
 
 void BM_GpuPathFrameOverSoftwareTarget(benchmark::State& state) {

@@ -181,21 +181,28 @@ def lost(before, after):
     return False
 
 
-def check(fresh_path, before_path, save_path, seconds):
-    fields = {"readable": 0, "keys": 0, "consistent": 0, "lost": 0}
-    problems = []
-    state = "-"
+def read_checked(save_path, problems):
+    """The store's values after SQLite's integrity check (a failed check is noted in
+    `problems`); None when the file cannot be read at all."""
     try:
         db = sqlite3.connect(save_path)
         result = db.execute("PRAGMA integrity_check").fetchall()
         db.close()
         if result != [("ok",)]:
             problems.append("integrity_check: " + "; ".join(str(r[0]) for r in result[:3]))
-        after = read(save_path)
-        fields["readable"] = int(not problems)
+        return read(save_path)
     except sqlite3.Error as error:
         problems.append(f"unreadable: {error}")
-        after = {}
+        return None
+
+
+def check(fresh_path, before_path, save_path, seconds):
+    fields = {"readable": 0, "keys": 0, "consistent": 0, "lost": 0}
+    problems = []
+    state = "-"
+    after = read_checked(save_path, problems)
+    fields["readable"] = int(after is not None and not problems)
+    after = after or {}
     fresh = read(fresh_path)
     before = read(before_path)
 
@@ -237,15 +244,8 @@ def check(fresh_path, before_path, save_path, seconds):
 def integrity_and_keys(fresh_path, save_path, problems, ahead):
     """SQLite's integrity check, then every key of the fresh store present with a value
     the game accepts; the store's values (empty when unreadable)."""
-    try:
-        db = sqlite3.connect(save_path)
-        result = db.execute("PRAGMA integrity_check").fetchall()
-        db.close()
-        if result != [("ok",)]:
-            problems.append("integrity_check: " + "; ".join(str(r[0]) for r in result[:3]))
-        after = read(save_path)
-    except sqlite3.Error as error:
-        problems.append(f"unreadable: {error}")
+    after = read_checked(save_path, problems)
+    if after is None:
         return {}
     missing = [k for k in read(fresh_path) if k not in after]
     bad = [f"{k}={v!r}" for k, v in after.items() if not valid(k, v, ahead)]

@@ -16,11 +16,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 bash scripts/install-deps.sh
-if [ -z "$bin" ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "$(nproc)" --target timeparcel >/dev/null
-  bin="$PWD/build/release/src/timeparcel"
-fi
+[ -n "$bin" ] || bin="$(bash scripts/build-game.sh release)"
 mkdir -p "$out"
 out="$(realpath "$out")"
 work="$(mktemp -d)"

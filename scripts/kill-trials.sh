@@ -16,9 +16,7 @@ jobs="${TP_JOBS:-$(nproc)}"
 case "$build" in release | debug) ;; *) echo "TP_BUILD is release or debug, not $build" >&2 && exit 2 ;; esac
 
 bash scripts/install-deps.sh >/dev/null
-cmake --preset "$build" >/dev/null
-cmake --build --preset "$build" -j "$(nproc)" --target timeparcel >/dev/null
-game="$PWD/build/$build/src/timeparcel"
+game="$(bash scripts/build-game.sh "$build")"
 checker="$PWD/scripts/check-save.py"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT  # kept when a trial failed (see the end)

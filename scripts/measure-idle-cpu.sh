@@ -40,11 +40,7 @@ case "$renderer" in
   *) echo "unknown renderer \"$renderer\" (software, opengl or forced-software)" >&2; exit 2 ;;
 esac
 bash scripts/install-deps.sh
-if [ -z "$bin" ]; then
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "$(nproc)" --target timeparcel >/dev/null
-  bin="$PWD/build/release/src/timeparcel"
-fi
+[ -n "$bin" ] || bin="$(bash scripts/build-game.sh release)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

@@ -19,9 +19,7 @@ case "$form" in
 esac
 
 bash scripts/install-deps.sh >/dev/null
-cmake --preset debug >/dev/null
-cmake --build --preset debug -j "$(nproc)" --target timeparcel >/dev/null
-game="$PWD/build/debug/src/timeparcel"
+game="$(bash scripts/build-game.sh debug)"
 plays="$PWD/scripts/plays/memcheck"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT  # kept when the run failed (see the end)

@@ -18,9 +18,7 @@ case "$build" in release | debug) ;; *) echo "TP_BUILD is release or debug, not 
 [ "$days" -ge 2 ] 2>/dev/null || { echo "usage: soak.sh [DAYS]   (DAYS at least 2)" >&2 && exit 2; }
 
 bash scripts/install-deps.sh >/dev/null
-cmake --preset "$build" >/dev/null
-cmake --build --preset "$build" -j "$(nproc)" --target timeparcel >/dev/null
-game="$PWD/build/$build/src/timeparcel"
+game="$(bash scripts/build-game.sh "$build")"
 checker="$PWD/scripts/check-save.py"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT  # kept when the soak failed (see the end)

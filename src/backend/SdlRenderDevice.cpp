@@ -510,9 +510,9 @@ void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
     _redrawnPixels += region != nullptr
                           ? static_cast<std::int64_t>(region->w) * region->h
                           : static_cast<std::int64_t>(screen.x) * static_cast<std::int64_t>(screen.y);
-    if (region == nullptr)
+    if (_subPresent && region == nullptr)
         _drawnWhole = true;
-    else if (region->w > 0 && region->h > 0)
+    else if (_subPresent && region->w > 0 && region->h > 0)
         _drawnRects.push_back(*region);
     _clips.clear();
     _baseClips = 0;
