@@ -66,9 +66,10 @@ function(tp_web_game target)
     COMMAND ${CMAKE_COMMAND} -E rm -rf "${TP_WEB_PACKED}/assets"
     COMMAND ${CMAKE_COMMAND} -E copy_directory "${TP_ASSETS_DIR}" "${TP_WEB_PACKED}/assets"
     COMMAND sh -c "find '${TP_WEB_PACKED}/assets' -type d -name src -prune -exec rm -rf {} +"
+    COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/web/shrink-sounds.sh" "${TP_WEB_PACKED}"
     COMMAND bash "${CMAKE_SOURCE_DIR}/scripts/web/split-streamed.sh" "${TP_WEB_PACKED}"
     COMMAND ${CMAKE_COMMAND} -E touch "${_stamp}"
-    DEPENDS ${_assets}
+    DEPENDS ${_assets} "${CMAKE_SOURCE_DIR}/scripts/web/shrink-sounds.sh"
     COMMENT "Collecting the assets for the page")
   set(_js_funcs "${CMAKE_BINARY_DIR}/web-js-functions.json")
   file(WRITE "${_js_funcs}" "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")

@@ -68,10 +68,18 @@ cp -r /usr/src/googletest gtest
 build gtest -Dgtest_disable_pthreads=ON -DBUILD_GMOCK=ON -DCMAKE_CXX_FLAGS=-fexceptions
 echo "  freetype, ttf, image, mixer, googletest $((SECONDS - t0)) s" >&2; t0=$SECONDS
 # SQLite: the amalgamation is made by its own configure with the native tclsh,
-# then compiled once; one thread, as the page has.
+# then compiled once; one thread, as the page has. The save is one table of keys
+# and values: what it never asks for (JSON, UTF-16, tracing, shared cache, blob
+# streams ...) is left out, and it is compiled for size, which takes a tenth off
+# the page's gzipped wasm. Only options that the amalgamation supports are used.
 (cd sqlite3-*/ && ./configure -q >/dev/null 2>&1 && make -s sqlite3.c >/dev/null 2>&1) ||
   { echo "build-libs: the SQLite amalgamation failed" >&2; exit 1; }
-emcc -O2 -c sqlite3-*/sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION
+sqlite_options=(-DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -DSQLITE_OMIT_JSON -DSQLITE_OMIT_DEPRECATED
+  -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_OMIT_PROGRESS_CALLBACK -DSQLITE_OMIT_COMPLETE -DSQLITE_OMIT_DECLTYPE
+  -DSQLITE_OMIT_GET_TABLE -DSQLITE_OMIT_TCL_VARIABLE -DSQLITE_OMIT_UTF16 -DSQLITE_OMIT_TRACE
+  -DSQLITE_OMIT_AUTHORIZATION -DSQLITE_OMIT_INCRBLOB -DSQLITE_DEFAULT_MEMSTATUS=0
+  -DSQLITE_DQS=0)
+emcc -Os -c sqlite3-*/sqlite3.c -o sqlite3.o "${sqlite_options[@]}"
 emar rcs "$prefix/lib/libsqlite3.a" sqlite3.o
 cp sqlite3-*/sqlite3.h sqlite3-*/sqlite3ext.h "$prefix/include/"
 echo "  SQLite $((SECONDS - t0)) s" >&2

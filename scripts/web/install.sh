@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs: emscripten, fonttools (the font cut),
-# tcl (SQLite's amalgamation) and the source entries for Debian's own library
-# sources. Idempotent and quiet when everything is there.
+# vorbis-tools and sox (the sounds made smaller), tcl (SQLite's amalgamation)
+# and the source entries for Debian's own library sources. Idempotent and quiet
+# when everything is there.
 set -euo pipefail
-packages=(emscripten fonttools tcl dpkg-dev ninja-build cmake python3 googletest)
+packages=(emscripten fonttools vorbis-tools sox tcl dpkg-dev ninja-build cmake python3 googletest)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

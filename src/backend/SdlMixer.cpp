@@ -34,6 +34,9 @@ std::unique_ptr<SdlMixer> SdlMixer::Open(const std::filesystem::path& assetRoot,
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG);
+    // A compressed WAV ends on a whole block; its "fact" chunk says where the
+    // sound really ends. Without it a looping effect would loop with a gap.
+    SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
     // The music's own rate: streamed music then needs no resampling, whose
     // restart where the music loops would leave a small click.
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {

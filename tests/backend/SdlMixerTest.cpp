@@ -43,6 +43,16 @@ TEST_F(SdlMixerTest, LoadsAClipOnceWithItsLength) {
     }
 }
 
+// BeepAdpcm is Beep as 4-bit IMA ADPCM: its last block is padded to the whole
+// block, and its fact chunk says where the sound ends. A looping effect that
+// played the padding would loop with a gap.
+TEST_F(SdlMixerTest, ACompressedWavIsAsLongAsItsFactChunkSays) {
+    const auto plain = mixer->LoadClip("Sounds/Beep");
+    const auto compressed = mixer->LoadClip("Sounds/BeepAdpcm");
+    ASSERT_NE(compressed->handle, 0u);
+    EXPECT_NEAR(compressed->lengthSeconds, plain->lengthSeconds, 0.0002f);
+}
+
 TEST_F(SdlMixerTest, MissingOrUnreadableClipPlaysNothingAndIsLoggedOnce) {
     for (const char* path : {"Sounds/Nowhere", "Sounds/Broken"}) {
         SCOPED_TRACE(path);

@@ -90,6 +90,10 @@ async function main() {
       assert.ok(save, 'no save in IndexedDB');
       assert.strictEqual(save.PrefKey_1, 1, 'the opening is not saved as done');
       assert.strictEqual(save.ItemKey_I_Water, 1, 'the water is not saved as sent');
+      // The page's sounds are encoded smaller than the desktop's: each one the
+      // opening played (the music, the noise, the effects) must have been read.
+      const unread = page.lines.filter((l) => /Sound .* cannot be read/.test(l));
+      assert.deepStrictEqual(unread, [], 'a sound of the page cannot be read');
     });
 
     await step('a reload keeps the save and comes back to the main screen', async () => {
