@@ -89,8 +89,8 @@ Run TimeToLine(const std::vector<std::string>& args, const std::string& marker, 
 
 class Workspace {
 public:
-    Workspace() {
-        dir = fs::temp_directory_path() / ("tp-bench-startup-" + std::to_string(getpid()));
+    explicit Workspace(const std::string& name = "") {
+        dir = fs::temp_directory_path() / ("tp-bench-startup-" + std::to_string(getpid()) + name);
         fs::create_directories(dir);
         script = dir / "first-frame.txt";
         std::ofstream(script) << "wait 0.001\nquit\n";
@@ -130,7 +130,11 @@ void FirstText(benchmark::State& state, bool warm) {
         state.SkipWithError("no DISPLAY: run under xvfb-run");
         return;
     }
-    Workspace ws;
+    // One workspace for all repetitions of a form, so that its first start is
+    // the player's first and every timed one a later start, from the second on.
+    static Workspace coldSpace("-cold");
+    static Workspace warmSpace("-warm");
+    Workspace& ws = warm ? warmSpace : coldSpace;
     const std::vector<std::string> args{"--preview-talk", "I_AirCleaner_0",
                                         "--lang",         "en",
                                         "--size",         "540x960",
@@ -139,7 +143,11 @@ void FirstText(benchmark::State& state, bool warm) {
     const std::string marker = "First text in the bubble presented";
     // One start first, untimed, also for the cold runs: they empty the game's own
     // cache only, not the system's (Mesa keeps its compiled shaders beside it).
-    TimeToLine(args, marker, ws.cacheHome);
+    static bool firstStarted[2] = {false, false};
+    if (!firstStarted[warm]) {
+        firstStarted[warm] = true;
+        TimeToLine(args, marker, ws.cacheHome);
+    }
     for (auto _ : state) {
         if (!warm) fs::remove_all(ws.cacheHome / "timeparcel");
         const Run run = TimeToLine(args, marker, ws.cacheHome);
