@@ -59,6 +59,15 @@ std::uint64_t RasteriserStamp() {
     return RasterDiskCache::HashContent(version) * 0x9e3779b97f4a7c15ull;
 }
 
+sdl::Surface CutToWidth(SDL_Surface& raster, int width) {
+    sdl::Surface cut(SDL_CreateRGBSurfaceWithFormat(0, width, raster.h, 32, raster.format->format));
+    if (!cut) return nullptr;
+    SDL_SetSurfaceBlendMode(&raster, SDL_BLENDMODE_NONE);
+    const SDL_Rect part{0, 0, width, raster.h};
+    if (SDL_BlitSurface(&raster, &part, cut.get(), nullptr) != 0) return nullptr;
+    return cut;
+}
+
 }  // namespace
 
 std::optional<Vec2> ParseSvgSize(std::string_view svg) {
@@ -169,11 +178,16 @@ const SpriteCache::Picture* SpriteCache::Get(std::string_view path, float pixelW
     // A picture drawn at one size again and again gets a raster of exactly that
     // size, so it is copied 1:1: cheaper than a scaled copy, and the same pixels
     // whether the frame is drawn whole or only where it changed. While its size
-    // animates it uses the coarse size steps.
+    // animates it uses the coarse size steps. The first size a picture is drawn
+    // at is most often the one it keeps, so that one is exact at once: a coarse
+    // raster first cost the station, the largest picture, a second rasterisation
+    // that stalled a frame soon after the start.
     const int exact = std::clamp(static_cast<int>(std::ceil(needed - 0.01f)), 1, kMaxRasterWidth);
+    const bool firstDraw = entry.lastExactWidth == 0;
     entry.steadyFrames = exact == entry.lastExactWidth ? entry.steadyFrames + 1 : 0;
     entry.lastExactWidth = exact;
-    const bool steady = entry.steadyFrames >= kSteadyDrawsForExactRaster || entry.rasters.count(exact) != 0;
+    const bool steady =
+        firstDraw || entry.steadyFrames >= kSteadyDrawsForExactRaster || entry.rasters.count(exact) != 0;
     const int width = steady ? exact : RasterWidthFor(needed);
     if (auto it = entry.rasters.find(width); it != entry.rasters.end()) {
         it->second.lastUse = _frame;
@@ -195,6 +209,11 @@ const SpriteCache::Picture* SpriteCache::Rasterise(std::string_view path, Entry&
     SDL_RWops* rw = SDL_RWFromConstMem(entry.svgText.data(), static_cast<int>(entry.svgText.size()));
     sdl::Surface surface(rw ? IMG_LoadSizedSVG_RW(rw, width, 0) : nullptr);
     if (rw != nullptr) SDL_RWclose(rw);
+    // The SVG reader rounds its scaled size up in floats, so at some widths the
+    // raster comes out a pixel wider than asked. It is cut to the width it is
+    // kept under: the disk cache, which keys rasters by width, refused it, and
+    // every start rasterised such a picture again.
+    if (surface && surface->w > width) surface = CutToWidth(*surface, width);
     if (surface) {
         ++_rasterisedCount;
         _disk.Store(entry.contentHash, width, *surface);

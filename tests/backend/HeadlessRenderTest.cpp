@@ -215,6 +215,8 @@ TEST_F(HeadlessRender, UnbalancedClipsAreForgivenAtTheEndOfTheList) {
     EXPECT_GE(log.Count(LogLevel::Warning, "clip"), 1);
 }
 
+// The first draw gets a raster of its exact size; a size that then animates
+// goes through the coarse steps, each shared by the sizes near it.
 TEST_F(HeadlessRender, SvgPictureIsRasterisedAtTheDrawnSize) {
     PixelImage image = Draw({ImageCommand("Images/Test/Halves", {0, 0, 80, 40})});
     EXPECT_TRUE(ColorNear(image, 20, 20, kRed));
@@ -224,10 +226,12 @@ TEST_F(HeadlessRender, SvgPictureIsRasterisedAtTheDrawnSize) {
     EXPECT_EQ(rasters, 1);
 
     Draw({ImageCommand("Images/Test/Halves", {0, 0, 80, 40})});
-    Draw({ImageCommand("Images/Test/Halves", {0, 0, 81, 40.5f})});  // the same size step
     EXPECT_EQ(Device().Sprites().RasterCount(), rasters);
-    image = Draw({ImageCommand("Images/Test/Halves", {0, 0, 100, 50})});
+    Draw({ImageCommand("Images/Test/Halves", {0, 0, 81, 40.5f})});
+    Draw({ImageCommand("Images/Test/Halves", {0, 0, 82, 41})});  // the same size step
     EXPECT_EQ(Device().Sprites().RasterCount(), rasters + 1);
+    image = Draw({ImageCommand("Images/Test/Halves", {0, 0, 100, 50})});
+    EXPECT_EQ(Device().Sprites().RasterCount(), rasters + 2);
     EXPECT_TRUE(ColorNear(image, 90, 25, kBlue));
 }
 

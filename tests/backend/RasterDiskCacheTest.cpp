@@ -100,6 +100,20 @@ TEST_F(RasterDiskCacheTest, ASecondStartRasterisesNothingItDrewBefore) {
     EXPECT_EQ(again.sprites.RasterisedCount(), 1);
 }
 
+// At some widths the SVG reader's rounding makes a raster a pixel wider than
+// asked (this 30-wide picture at 241); the next start must still find it.
+TEST_F(RasterDiskCacheTest, ASecondStartFindsARasterTheReaderRoundedUp) {
+    long first = 0;
+    {
+        Start start(kTestData, cache);
+        first = start.DrawnColour("Images/Test/ViewBoxOnly", 241);
+        EXPECT_EQ(start.sprites.RasterisedCount(), 1);
+    }
+    Start again(kTestData, cache);
+    EXPECT_EQ(again.DrawnColour("Images/Test/ViewBoxOnly", 241), first);
+    EXPECT_EQ(again.sprites.RasterisedCount(), 0);
+}
+
 TEST_F(RasterDiskCacheTest, AChangedPictureMissesItsOldRaster) {
     const fs::path assets = folder / "assets";
     folder.Write("assets/Images/Square.svg", kRedSquare);

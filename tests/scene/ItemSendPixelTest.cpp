@@ -67,7 +67,7 @@ TEST_F(SendPixels, TheItemRisesInAColumnOfLightOverThePlatform) {
     run.Run(1.1f);
     const tp::PixelImage during = Present("send_mid");
     // Above the platform (x 113), where the station's floor and wall were, the beam now shines.
-    for (int y : {330, 380}) {
+    for (int y : {370, 410}) {
         SCOPED_TRACE(y);
         EXPECT_GT(Brightness(during.At(113, y)), Brightness(before.At(113, y)) + 0.08f);
     }

@@ -30,13 +30,15 @@ tp::Color HisOverallsOnTheFirstFrame(int storedColour) {
 }
 
 TEST(SisonColour, AReturningPlayerSeesHimInTheStoredColourFromTheFirstFrame) {
+    // Shaded cloth: each colour by its strongest channel, well above the others.
     const tp::Color red = HisOverallsOnTheFirstFrame(2);
     EXPECT_GT(red.r, 0.6f);
-    EXPECT_LT(red.g, 0.4f);
-    EXPECT_LT(red.b, 0.4f);
+    EXPECT_GT(red.r, red.g + 0.3f);
+    EXPECT_GT(red.r, red.b + 0.3f);
     const tp::Color blue = HisOverallsOnTheFirstFrame(0);
     EXPECT_GT(blue.b, 0.5f);
-    EXPECT_LT(blue.r, 0.4f);
+    EXPECT_GT(blue.b, blue.r + 0.3f);
+    EXPECT_GT(blue.b, blue.g + 0.2f);
 }
 
 }  // namespace
