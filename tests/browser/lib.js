@@ -135,6 +135,12 @@ async function readTalks(page, { until = null, quietMs = 1500, timeoutMs = 90000
 // too) read back out of IndexedDB, where the page syncs them, and opened with
 // SQLite. Null when there is none.
 async function readSave(page) {
+  // What the game saved reaches IndexedDB a moment later: the rows are read once
+  // its copy to storage is done (waiting at most 10 s), not halfway through it.
+  const end = Date.now() + 10000;
+  while (Date.now() < end && await page.evaluate(() => Boolean(window.Module && window.Module.tpSyncing))) {
+    await sleep(50);
+  }
   const files = await page.evaluate(async () => {
     const out = {};
     for (const { name } of await indexedDB.databases()) {
