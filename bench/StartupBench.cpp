@@ -103,6 +103,7 @@ public:
     fs::path script;
     fs::path textScript;
     fs::path cacheHome;
+    bool started = false;  // its first start, untimed, is done
 };
 
 void Startup(benchmark::State& state, bool headless) {
@@ -143,9 +144,8 @@ void FirstText(benchmark::State& state, bool warm) {
     const std::string marker = "First text in the bubble presented";
     // One start first, untimed, also for the cold runs: they empty the game's own
     // cache only, not the system's (Mesa keeps its compiled shaders beside it).
-    static bool firstStarted[2] = {false, false};
-    if (!firstStarted[warm]) {
-        firstStarted[warm] = true;
+    if (!ws.started) {
+        ws.started = true;
         TimeToLine(args, marker, ws.cacheHome);
     }
     for (auto _ : state) {

@@ -510,10 +510,12 @@ void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
     _redrawnPixels += region != nullptr
                           ? static_cast<std::int64_t>(region->w) * region->h
                           : static_cast<std::int64_t>(screen.x) * static_cast<std::int64_t>(screen.y);
-    if (_subPresent && region == nullptr)
-        _drawnWhole = true;
-    else if (_subPresent && region->w > 0 && region->h > 0)
-        _drawnRects.push_back(*region);
+    if (_subPresent) {
+        if (region == nullptr)
+            _drawnWhole = true;
+        else if (region->w > 0 && region->h > 0)
+            _drawnRects.push_back(*region);
+    }
     _clips.clear();
     _baseClips = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
