@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "backend/FontLibrary.hpp"
+#include "backend/QuadBatch.hpp"
 #include "backend/SdlHandles.hpp"
 #include "backend/SpriteCache.hpp"
 #include "backend/SubBufferPresent.hpp"
@@ -229,6 +230,55 @@ std::optional<std::vector<SDL_Rect>> ChangedRegions(const DrawList& before, cons
     return regions.Rects();
 }
 
+// How a picture command's raster is copied: which part of it, over which part
+// of the box (a fill hides the rest), and where it lands pixel for pixel when
+// it is unturned, unmirrored and within a pixel of its raster's size.
+struct PictureCopy {
+    SDL_Rect src;
+    Rect part;
+    std::optional<SDL_Rect> oneToOne;
+};
+
+PictureCopy CopyOf(const DrawCommand& command, float amount, int width, int height) {
+    float u0 = 0.0f, u1 = 1.0f, v0 = 0.0f, v1 = 1.0f;
+    if (amount < 1.0f && command.fill == FillMethod::Horizontal) {
+        if (command.fillOrigin == 1)
+            u0 = 1.0f - amount;
+        else
+            u1 = amount;
+    } else if (amount < 1.0f && command.fill == FillMethod::Vertical) {
+        if (command.fillOrigin == 1)
+            v1 = amount;
+        else
+            v0 = 1.0f - amount;  // 0 fills from the bottom
+    }
+    const bool flipY = FlipY(command);
+    const float su0 = command.flipX ? 1.0f - u1 : u0;
+    const float su1 = command.flipX ? 1.0f - u0 : u1;
+    const float sv0 = flipY ? 1.0f - v1 : v0;
+    const float sv1 = flipY ? 1.0f - v0 : v1;
+    PictureCopy copy;
+    copy.src = {static_cast<int>(std::lround(su0 * width)), static_cast<int>(std::lround(sv0 * height)),
+                std::max(1, static_cast<int>(std::lround((su1 - su0) * width))),
+                std::max(1, static_cast<int>(std::lround((sv1 - sv0) * height)))};
+    const Rect& d = command.dest;
+    copy.part = {d.x + u0 * d.width, d.y + v0 * d.height, (u1 - u0) * d.width, (v1 - v0) * d.height};
+    if (command.rotationDegrees == 0.0f && !command.flipX && !flipY) {
+        SDL_Rect dst = Snap(copy.part);
+        // Within a pixel of the raster's own size: copied 1:1 (a scaled copy would
+        // cost more and sample differently when clipped to a changed region). A
+        // raster is made for its box's width, rounded up, and its height follows:
+        // a box of the raster's shape takes it 1:1 even where a tall picture came
+        // out a pixel or two taller.
+        const float shape = static_cast<float>(copy.src.h) / static_cast<float>(copy.src.w);
+        const bool sameShape =
+            std::abs(std::abs(copy.part.height) - std::abs(copy.part.width) * shape) <= 1.0f;
+        if (std::abs(dst.w - copy.src.w) <= 1 && (std::abs(dst.h - copy.src.h) <= 1 || sameShape))
+            copy.oneToOne = SDL_Rect{dst.x, dst.y, copy.src.w, copy.src.h};
+    }
+    return copy;
+}
+
 }  // namespace
 
 Color PixelImage::At(int x, int y) const {
@@ -436,7 +486,11 @@ void SdlRenderDevice::Present(const DrawList& list) {
         _footprints.resize(list.commands.size());
         for (std::size_t i = 0; i < list.commands.size(); ++i)
             _footprints[i] = IsClip(list.commands[i]) ? SDL_Rect{} : Footprint(list.commands[i], *_fonts);
-        for (const SDL_Rect& region : *regions) DrawRegion(list, region);
+        if (_softwareSampling) {
+            for (const SDL_Rect& region : *regions) DrawRegion(list, region);
+        } else {
+            DrawRegionsInOnePass(list, *regions);
+        }
         _footprints.clear();
     } else {
         Draw(list);
@@ -454,11 +508,6 @@ void SdlRenderDevice::Present(const DrawList& list) {
 
 void SdlRenderDevice::DrawRegion(const DrawList& list, const SDL_Rect& changed) {
     SDL_Rect region = changed;
-    if (!_softwareSampling) {
-        // A GPU samples a copy by its own coordinates, whatever the clip.
-        Draw(list, &region);
-        return;
-    }
     // A scaled or turned copy samples its picture by where its clip starts, so one
     // cut by the region would not match the pixels around it: grow the region over
     // such copies until none is cut. The copies of the last frame say beforehand
@@ -504,8 +553,7 @@ void SdlRenderDevice::NoteScaledCopy(const DrawCommand& command) {
     _cutCopies = {hull.x, hull.y, hull.w, hull.h};
 }
 
-void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
-    _region = region;
+void SdlRenderDevice::NoteRedrawn(const SDL_Rect* region) {
     const Vec2 screen = _lastPixelSize;
     _redrawnPixels += region != nullptr
                           ? static_cast<std::int64_t>(region->w) * region->h
@@ -516,6 +564,122 @@ void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
         else if (region->w > 0 && region->h > 0)
             _drawnRects.push_back(*region);
     }
+}
+
+std::optional<SdlRenderDevice::PlainCopy> SdlRenderDevice::PlainCopyOf(const DrawCommand& command) {
+    const SDL_Color tint = ToSdl(command.color);
+    const bool plainBox = command.rotationDegrees == 0.0f;
+    switch (command.kind) {
+        case DrawCommand::Kind::Rect:
+            if (plainBox) return PlainCopy{nullptr, 0, 0, {}, Snap(command.dest), tint};
+            return std::nullopt;
+        case DrawCommand::Kind::TextLine: {
+            if (!plainBox) return std::nullopt;
+            const TextLineCache::Line* line = _lines->Get(command.font, command.fontPixelSize, command.text);
+            if (line == nullptr) return std::nullopt;
+            const SDL_Rect dst{static_cast<int>(std::lround(command.dest.x)),
+                               static_cast<int>(std::lround(command.dest.y)), line->width, line->height};
+            return PlainCopy{line->texture, line->width, line->height, {0, 0, line->width, line->height},
+                             dst,           tint};
+        }
+        case DrawCommand::Kind::Image: {
+            if (command.sprite.empty())
+                return plainBox ? PlainCopy{nullptr, 0, 0, {}, Snap(command.dest), tint}
+                                : std::optional<PlainCopy>{};
+            const float amount =
+                command.fill == FillMethod::None ? 1.0f : std::clamp(command.fillAmount, 0.0f, 1.0f);
+            if (amount <= 0.0f || (command.fill == FillMethod::Radial360 && amount < 1.0f))
+                return std::nullopt;
+            const SpriteCache::Picture* picture =
+                _sprites->Get(command.sprite, command.dest.width, command.dest.height);
+            if (picture == nullptr) return std::nullopt;
+            const PictureCopy copy = CopyOf(command, amount, picture->width, picture->height);
+            if (!copy.oneToOne) return std::nullopt;
+            return PlainCopy{picture->texture, picture->width, picture->height,
+                             copy.src,         *copy.oneToOne, tint};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+void SdlRenderDevice::DrawRegionsInOnePass(const DrawList& list, const std::vector<SDL_Rect>& regions) {
+    for (const SDL_Rect& region : regions) NoteRedrawn(&region);
+    _clips.clear();
+    _baseClips = 0;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    QuadBatch batch(_renderer);
+    SDL_Color clear = ToSdl(list.clearColor);
+    clear.a = 255;
+    for (const SDL_Rect& region : regions) batch.AddFill(region, clear, SDL_BLENDMODE_NONE, region);
+    // The regions never overlap, so each command can be drawn into all of them
+    // before the next: every region still sees the commands in the list's order.
+    std::vector<const SDL_Rect*> reached;
+    for (_commandIndex = 0; _commandIndex < list.commands.size(); ++_commandIndex) {
+        const DrawCommand& command = list.commands[_commandIndex];
+        if (IsClip(command)) {
+            // The list's clips stay the renderer's: what is queued is drawn under the old one.
+            batch.Flush();
+            if (command.kind == DrawCommand::Kind::ClipPush)
+                PushClip(command.dest);
+            else
+                PopClip();
+            continue;
+        }
+        if (!_clips.empty() && _clips.back().empty) continue;
+        if (command.color.a <= 0.0f) continue;
+        reached.clear();
+        for (const SDL_Rect& region : regions)
+            if (SDL_HasIntersection(&_footprints[_commandIndex], &region)) reached.push_back(&region);
+        if (reached.empty()) continue;
+        if (const std::optional<PlainCopy> copy = PlainCopyOf(command)) {
+            for (const SDL_Rect* region : reached) {
+                if (copy->texture == nullptr)
+                    batch.AddFill(copy->dst, copy->color, SDL_BLENDMODE_BLEND, *region);
+                else
+                    batch.AddCopy(copy->texture, copy->textureWidth, copy->textureHeight, copy->src,
+                                  copy->dst, copy->color, *region);
+            }
+            continue;
+        }
+        // Scaled, turned or mirrored: drawn whole once for each region it reaches,
+        // clipped to it, since cutting it would sample it anew.
+        batch.Flush();
+        for (const SDL_Rect* region : reached) {
+            SDL_Rect clip = *region;
+            if (!_clips.empty()) {
+                const ClipState& top = _clips.back();
+                const SDL_Rect listClip{top.x, top.y, top.w, top.h};
+                if (!SDL_IntersectRect(&listClip, region, &clip)) continue;
+            }
+            SDL_RenderSetClipRect(_renderer, &clip);
+            if (command.kind == DrawCommand::Kind::Image)
+                DrawImage(command);
+            else if (command.kind == DrawCommand::Kind::Rect)
+                DrawRect(command);
+            else if (command.kind == DrawCommand::Kind::TextLine)
+                DrawText(command);
+        }
+        if (_clips.empty()) {
+            SDL_RenderSetClipRect(_renderer, nullptr);
+        } else {
+            const ClipState& top = _clips.back();
+            const SDL_Rect listClip{top.x, top.y, top.w, top.h};
+            SDL_RenderSetClipRect(_renderer, &listClip);
+        }
+    }
+    batch.Flush();
+    if (!_clips.empty() && !_warnedClip) {
+        _warnedClip = true;
+        Log::Warning("A draw list left " + std::to_string(_clips.size()) + " clip(s) open.");
+    }
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
+    _region = region;
+    NoteRedrawn(region);
     _clips.clear();
     _baseClips = 0;
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -616,8 +780,9 @@ void SdlRenderDevice::PopClip() {
 
 void SdlRenderDevice::DrawRect(const DrawCommand& command) {
     const SDL_Color c = ToSdl(command.color);
+    // Untextured geometry blends as the renderer's mode says, which a region's fill left at none.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (command.rotationDegrees == 0.0f) {
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
         const SDL_Rect r = Snap(command.dest);
         SDL_RenderFillRect(_renderer, &r);
@@ -663,49 +828,26 @@ void SdlRenderDevice::DrawImage(const DrawCommand& command) {
     }
 
     // The fill hides part of the box; the rest of the picture stays where it was.
-    float u0 = 0.0f, u1 = 1.0f, v0 = 0.0f, v1 = 1.0f;
-    if (amount < 1.0f && command.fill == FillMethod::Horizontal) {
-        if (command.fillOrigin == 1)
-            u0 = 1.0f - amount;
-        else
-            u1 = amount;
-    } else if (amount < 1.0f && command.fill == FillMethod::Vertical) {
-        if (command.fillOrigin == 1)
-            v1 = amount;
-        else
-            v0 = 1.0f - amount;  // 0 fills from the bottom
-    }
-    const float su0 = command.flipX ? 1.0f - u1 : u0;
-    const float su1 = command.flipX ? 1.0f - u0 : u1;
-    const float sv0 = flipY ? 1.0f - v1 : v0;
-    const float sv1 = flipY ? 1.0f - v0 : v1;
-    const SDL_Rect src{static_cast<int>(std::lround(su0 * picture->width)),
-                       static_cast<int>(std::lround(sv0 * picture->height)),
-                       std::max(1, static_cast<int>(std::lround((su1 - su0) * picture->width))),
-                       std::max(1, static_cast<int>(std::lround((sv1 - sv0) * picture->height)))};
-    const Rect& d = command.dest;
-    const Rect part{d.x + u0 * d.width, d.y + v0 * d.height, (u1 - u0) * d.width, (v1 - v0) * d.height};
+    const PictureCopy copy = CopyOf(command, amount, picture->width, picture->height);
     SDL_SetTextureColorMod(picture->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(picture->texture, tint.a);
-    if (command.rotationDegrees == 0.0f && !command.flipX && !flipY) {
-        SDL_Rect dst = Snap(part);
-        // Within a pixel of the raster's own size: copy it 1:1 (a scaled copy would
-        // cost more and sample differently when clipped to a changed region).
-        if (std::abs(dst.w - src.w) <= 1 && std::abs(dst.h - src.h) <= 1) {
-            dst.w = src.w;
-            dst.h = src.h;
-        } else {
-            NoteScaledCopy(command);
-        }
-        SDL_RenderCopy(_renderer, picture->texture, &src, &dst);
+    if (copy.oneToOne) {
+        SDL_RenderCopy(_renderer, picture->texture, &copy.src, &*copy.oneToOne);
         return;
     }
     NoteScaledCopy(command);
+    if (command.rotationDegrees == 0.0f && !command.flipX && !flipY) {
+        const SDL_Rect dst = Snap(copy.part);
+        SDL_RenderCopy(_renderer, picture->texture, &copy.src, &dst);
+        return;
+    }
+    const Rect& d = command.dest;
+    const Rect& part = copy.part;
     const SDL_FRect dst{part.x, part.y, part.width, part.height};
     const SDL_FPoint center{d.x + command.pivot.x * d.width - part.x,
                             d.y + command.pivot.y * d.height - part.y};
     const int flip = (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(_renderer, picture->texture, &src, &dst, command.rotationDegrees, &center,
+    SDL_RenderCopyExF(_renderer, picture->texture, &copy.src, &dst, command.rotationDegrees, &center,
                       static_cast<SDL_RendererFlip>(flip));
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include <SDL_pixels.h>
 #include <SDL_rect.h>
 
 #include "engine/math/Color.hpp"
@@ -122,8 +123,22 @@ private:
     double Show();
     // Draws the list; within `region` only (the rest of the target kept) when given.
     void Draw(const DrawList& list, const SDL_Rect* region = nullptr);
-    // Draws the list within `region`, grown over any scaled copy it would cut.
+    // Draws the list within `region`, grown over any scaled copy it would cut
+    // (the software renderer, which pays per pixel, not per draw call).
     void DrawRegion(const DrawList& list, const SDL_Rect& changed);
+    // Draws the list within all the regions at once, copies cut to them in as few
+    // draw calls as the pictures allow (a GPU, which pays per draw call).
+    void DrawRegionsInOnePass(const DrawList& list, const std::vector<SDL_Rect>& regions);
+    // Counts what a frame draws again, and where, for the partial present.
+    void NoteRedrawn(const SDL_Rect* region);
+    // A command drawn as a 1:1 copy of a texture or a plain fill, ready to be cut.
+    struct PlainCopy {
+        SDL_Texture* texture;  // nullptr: `dst` filled with `color`
+        int textureWidth, textureHeight;
+        SDL_Rect src, dst;
+        SDL_Color color;
+    };
+    std::optional<PlainCopy> PlainCopyOf(const DrawCommand& command);
     // A scaled or turned picture copy: remembered when the region being drawn cuts it.
     void NoteScaledCopy(const DrawCommand& command);
     void DrawImage(const DrawCommand& command);

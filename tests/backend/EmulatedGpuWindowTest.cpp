@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include <SDL.h>
@@ -77,6 +78,80 @@ TEST_F(EmulatedGpuWindow, ShowsTheWholeFrameAfterEveryPartialPresent) {
          [](DrawList& l) {
              l.commands[3].dest.x = 180;
              l.commands[3].dest.y = -20;
+         }},
+        {"back to the start", [](DrawList&) {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        DrawList list = base;
+        step.apply(list);
+        Device().Present(list);
+        EXPECT_TRUE(SameColours(Shown().Read(kWidth, kHeight), Device().Capture()));
+        EXPECT_EQ(Shown().Errors(), 0);
+    }
+}
+
+// A GPU redraws every changed region in one pass, each 1:1 copy cut to the
+// regions it reaches and copies of one picture drawn together; what is scaled,
+// turned, mirrored or filled round is drawn under each region's clip instead.
+// Whatever the mix, the window must show what a whole redraw draws.
+TEST_F(EmulatedGpuWindow, RedrawsManyChangesInOnePassAsAWholeRedrawDraws) {
+    DrawList base;
+    base.clearColor = Color::FromHex(0x102030);
+    base.commands = {ImageCommand("Images/Test/Halves", {0, 0, kWidth, kHeight}),  // scaled
+                     RectCommand({20, 20, 60, 30}, Color{1, 0, 0, 0.6f})};
+    for (int i = 0; i < 6; ++i)  // motes of one picture, far apart
+        base.commands.push_back(
+            ImageCommand("Images/Test/Quads", {10.0f + 30.0f * i, 60.0f + 25.0f * i, 8, 8}));
+    base.commands.push_back(TextCommand("HP 650", {30, 200}, 16));
+    base.commands.push_back(ClipCommand({100, 100, 60, 40}));
+    base.commands.push_back(ImageCommand("Images/Test/Quads", {130, 120, 40, 40}));  // cut by the clip
+    base.commands.push_back(PopCommand());
+    DrawCommand ring = ImageCommand("Images/Test/White", {150, 170, 40, 40});
+    ring.fill = FillMethod::Radial360;
+    ring.fillAmount = 0.4f;
+    base.commands.push_back(ring);
+    DrawCommand turned = RectCommand({140, 30, 30, 30}, Color{0, 1, 0, 0.8f});
+    turned.rotationDegrees = 10.0f;
+    base.commands.push_back(turned);
+    DrawCommand mirrored = ImageCommand("Images/Test/Quads", {60, 150, 24, 24});
+    mirrored.flipX = true;
+    base.commands.push_back(mirrored);
+    // A still picture whose corner a changing mark's region cuts.
+    base.commands.push_back(ImageCommand("Images/Test/Quads", {150, 80, 8, 8}));
+    base.commands.push_back(RectCommand({155, 84, 3, 3}, Color::White()));
+    const std::size_t firstMote = 2;
+    const std::size_t text = 8;
+    const std::size_t clipped = 10;
+
+    struct Step {
+        const char* what;
+        std::function<void(DrawList&)> apply;
+    };
+    const std::vector<Step> steps = {
+        {"the first frame, whole", [](DrawList&) {}},
+        {"every mote moved a pixel",
+         [&](DrawList& l) {
+             for (std::size_t i = firstMote; i < firstMote + 6; ++i) l.commands[i].dest.y += 1;
+         }},
+        {"motes and a text far apart",
+         [&](DrawList& l) {
+             l.commands[firstMote].dest.x += 3;
+             l.commands[firstMote + 5].dest.x -= 2;
+             l.commands[text].text = "HP 649";
+         }},
+        {"a picture moved inside its clip", [&](DrawList& l) { l.commands[clipped].dest.x -= 15; }},
+        {"a mote over the scaled picture's edge", [&](DrawList& l) { l.commands[firstMote].dest.x = -4; }},
+        {"the ring filled further", [](DrawList& l) { l.commands.end()[-5].fillAmount = 0.8f; }},
+        {"the rect turned", [](DrawList& l) { l.commands.end()[-4].rotationDegrees = 40.0f; }},
+        {"the mirror moved", [](DrawList& l) { l.commands.end()[-3].dest.x += 5; }},
+        {"a mark over a still picture's corner",
+         [](DrawList& l) {
+             l.commands.back().color = {0, 0, 0, 1};
+         }},
+        {"a translucent rect's colour",
+         [](DrawList& l) {
+             l.commands[1].color = {0, 0, 1, 0.5f};
          }},
         {"back to the start", [](DrawList&) {}},
     };

@@ -150,6 +150,24 @@ TEST_P(PartialRedraw, SmallChangesRedrawOnlyTheirOwnPixels) {
     }
 }
 
+// A tall picture's raster is made for its box's width, rounded up, and comes out
+// up to two pixels taller than the box; at the box's own shape it is still copied
+// 1:1, so that a mote passing over it redraws the mote, not the whole picture.
+TEST_P(PartialRedraw, AMoteOverATallPictureRedrawsOnlyTheMote) {
+    DrawList base;
+    base.clearColor = Color::FromHex(0x203040);
+    // 100.4 wide: a raster 101 x 180 for a box 178.5 high.
+    base.commands = {ImageCommand("Images/Test/Tall", {0, 0, 100.4f, 100.4f * 16.0f / 9.0f}),
+                     ImageCommand("Images/Test/Quads", {40, 60, 4, 4})};
+    SdlRenderDevice& device = Device();
+    device.Present(base);
+    DrawList moved = base;
+    moved.commands[1].dest.x += 1;
+    device.Present(moved);
+    EXPECT_LE(device.LastRedrawnPixels(), 12 * 12);
+    EXPECT_TRUE(device.ReadPixels().rgba == device.Capture().rgba);
+}
+
 // A frame that looks like the last one is not shown; one after the frame's
 // pixels were lost (the window uncovered, the render targets or the whole device
 // reset) is drawn whole and shown, and looks as before.
