@@ -142,12 +142,36 @@ async function start(server) {
               + `(runs: ${again.map((x) => x.toFixed(0)).join(', ')})`);
 }
 
+// Counts the animation frames in which the page drew into its WebGL canvas:
+// the frames it presented.
+async function countFramesDrawn(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.tpMeasure = { presents: 0, drew: false };
+    for (const Context of [WebGLRenderingContext, WebGL2RenderingContext]) {
+      for (const name of ['drawArrays', 'drawElements']) {
+        const draw = Context.prototype[name];
+        Context.prototype[name] = function (...args) {
+          window.tpMeasure.drew = true;
+          return draw.apply(this, args);
+        };
+      }
+    }
+    const tick = () => {
+      if (window.tpMeasure.drew) window.tpMeasure.presents += 1;
+      window.tpMeasure.drew = false;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+}
+
 async function idleAndReloads(server) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tp-measure-'));
   const browser = await t.launch(profile);
   try {
     const page = await t.phonePage(browser, viewport);
     await t.installClockShift(page);
+    await countFramesDrawn(page);
     await page.goto(server.url, { waitUntil: 'load' });
     await t.firstFrame(page);
     await t.tap(page, 'TapToStart');
@@ -155,17 +179,22 @@ async function idleAndReloads(server) {
     await t.tap(page, 'I_Water');
     await t.tap(page, 'ButtonSend');
     await t.readTalks(page, { until: 'ButtonMenuOpen' });
-    await t.sleep(3000);  // the result numbers and the list settle
+    // The result numbers and the list settle, and the gauges fill to their new
+    // values at their own pace per frame (a whole bar takes some 7 s).
+    await t.sleep(12000);
 
     const hz = 100;  // USER_HZ on Linux
     const pids = processTree(browser.process().pid);
     const before = cpuTicks(pids);
+    const presentsBefore = await page.evaluate(() => window.tpMeasure.presents);
     const wallStart = Date.now();
     await t.sleep(idleSeconds * 1000);
     const used = (cpuTicks(pids) - before) / hz;
     const wall = (Date.now() - wallStart) / 1000;
+    const presents = (await page.evaluate(() => window.tpMeasure.presents)) - presentsBefore;
     console.log(`idle CPU: ${(100 * used / wall).toFixed(1)}% of a core over ${wall.toFixed(0)} s, `
-                + `${pids.length} browser processes (goal under 5%)`);
+                + `${pids.length} browser processes (goal under 5%); `
+                + `${(presents / wall).toFixed(1)} frames drawn a second`);
 
     let sent = (await t.readSave(page)).ItemKey_I_Water;
     const started = Date.now();
