@@ -138,6 +138,9 @@ bool WindowBackend::Open(const BackendOptions& options) {
                    "); run with --headless to play without one.");
         return false;
     }
+    // Pictures are drawn flat, in order: a depth buffer would only take memory
+    // the size of the window (a phone's is some 12 MB).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(options.size.x), static_cast<int>(options.size.y),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

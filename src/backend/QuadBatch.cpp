@@ -5,7 +5,8 @@ namespace tp {
 void QuadBatch::AddCopy(SDL_Texture* texture, int textureWidth, int textureHeight, const SDL_Rect& src,
                         const SDL_Rect& dst, SDL_Color color, const SDL_Rect& cut) {
     SDL_Rect inside;
-    if (texture == nullptr || textureWidth <= 0 || textureHeight <= 0 || !SDL_IntersectRect(&dst, &cut, &inside))
+    if (texture == nullptr || textureWidth <= 0 || textureHeight <= 0 ||
+        !SDL_IntersectRect(&dst, &cut, &inside))
         return;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &blend);
@@ -50,8 +51,8 @@ void QuadBatch::Flush() {
     if (_vertices.empty()) return;
     // Untextured geometry blends as the renderer's draw mode says.
     if (_texture == nullptr) SDL_SetRenderDrawBlendMode(_renderer, _blend);
-    SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
-                       static_cast<int>(_indices.size()));
+    SDL_RenderGeometry(_renderer, _texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                       _indices.data(), static_cast<int>(_indices.size()));
     _vertices.clear();
     _indices.clear();
 }
