@@ -232,7 +232,7 @@ std::optional<std::vector<SDL_Rect>> ChangedRegions(const DrawList& before, cons
 
 // How a picture command's raster is copied: which part of it, over which part
 // of the box (a fill hides the rest), and where it lands pixel for pixel when
-// it is unturned, unmirrored and within a pixel of its raster's size.
+// it is unturned, unmirrored and the raster was made for the box.
 struct PictureCopy {
     SDL_Rect src;
     Rect part;
@@ -645,13 +645,10 @@ void SdlRenderDevice::DrawRegionsInOnePass(const DrawList& list, const std::vect
         // Scaled, turned or mirrored: drawn whole once for each region it reaches,
         // clipped to it, since cutting it would sample it anew.
         batch.Flush();
+        const std::optional<SDL_Rect> listClip = ListClip();
         for (const SDL_Rect* region : reached) {
             SDL_Rect clip = *region;
-            if (!_clips.empty()) {
-                const ClipState& top = _clips.back();
-                const SDL_Rect listClip{top.x, top.y, top.w, top.h};
-                if (!SDL_IntersectRect(&listClip, region, &clip)) continue;
-            }
+            if (listClip && !SDL_IntersectRect(&*listClip, region, &clip)) continue;
             SDL_RenderSetClipRect(_renderer, &clip);
             if (command.kind == DrawCommand::Kind::Image)
                 DrawImage(command);
@@ -660,13 +657,7 @@ void SdlRenderDevice::DrawRegionsInOnePass(const DrawList& list, const std::vect
             else if (command.kind == DrawCommand::Kind::TextLine)
                 DrawText(command);
         }
-        if (_clips.empty()) {
-            SDL_RenderSetClipRect(_renderer, nullptr);
-        } else {
-            const ClipState& top = _clips.back();
-            const SDL_Rect listClip{top.x, top.y, top.w, top.h};
-            SDL_RenderSetClipRect(_renderer, &listClip);
-        }
+        SDL_RenderSetClipRect(_renderer, listClip ? &*listClip : nullptr);
     }
     batch.Flush();
     if (!_clips.empty() && !_warnedClip) {
@@ -675,6 +666,12 @@ void SdlRenderDevice::DrawRegionsInOnePass(const DrawList& list, const std::vect
     }
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+std::optional<SDL_Rect> SdlRenderDevice::ListClip() const {
+    if (_clips.empty()) return std::nullopt;
+    const ClipState& top = _clips.back();
+    return SDL_Rect{top.x, top.y, top.w, top.h};
 }
 
 void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {

@@ -144,6 +144,8 @@ private:
     void DrawImage(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     void DrawRect(const DrawCommand& command);
+    // The innermost clip of the list being drawn, when it has one open.
+    std::optional<SDL_Rect> ListClip() const;
     void PushClip(const Rect& rect);
     void PopClip();
 
