@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -44,6 +45,14 @@ protected:
     SdlRenderDevice& Device() { return *_device; }
     const XWindowPixels& Shown() const { return *_shown; }
 
+    // A change to the base list, presented after the step before it.
+    struct Step {
+        const char* what;
+        std::function<void(DrawList&)> apply;
+    };
+    // After each step the window shows exactly what a whole redraw draws.
+    void ExpectEveryStepShownAsDrawn(const DrawList& base, const std::vector<Step>& steps);
+
 private:
     SDL_Window* _window = nullptr;
     std::unique_ptr<SdlRenderDevice> _device;
@@ -58,17 +67,24 @@ bool SameColours(const std::vector<std::uint8_t>& shown, const PixelImage& drawn
     return true;
 }
 
+void EmulatedGpuWindow::ExpectEveryStepShownAsDrawn(const DrawList& base, const std::vector<Step>& steps) {
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        DrawList list = base;
+        step.apply(list);
+        Device().Present(list);
+        EXPECT_TRUE(SameColours(Shown().Read(kWidth, kHeight), Device().Capture()));
+        EXPECT_EQ(Shown().Errors(), 0);
+    }
+}
+
 TEST_F(EmulatedGpuWindow, ShowsTheWholeFrameAfterEveryPartialPresent) {
     DrawList base;
     base.clearColor = Color::FromHex(0x203040);
     base.commands = {ImageCommand("Images/Test/Halves", {0, 0, kWidth, kHeight}),
                      RectCommand({20, 20, 60, 30}, Color{1, 0, 0, 0.6f}), TextCommand("HP 650", {30, 80}, 16),
                      ImageCommand("Images/Test/Quads", {120, 120, 40, 40})};
-    struct Step {
-        const char* what;
-        void (*apply)(DrawList&);
-    };
-    const Step steps[] = {
+    const std::vector<Step> steps = {
         {"the first frame, whole", [](DrawList&) {}},
         {"a text changed", [](DrawList& l) { l.commands[2].text = "HP 649"; }},
         {"a picture moved near the bottom", [](DrawList& l) { l.commands[3].dest.y = 195; }},
@@ -81,14 +97,7 @@ TEST_F(EmulatedGpuWindow, ShowsTheWholeFrameAfterEveryPartialPresent) {
          }},
         {"back to the start", [](DrawList&) {}},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        DrawList list = base;
-        step.apply(list);
-        Device().Present(list);
-        EXPECT_TRUE(SameColours(Shown().Read(kWidth, kHeight), Device().Capture()));
-        EXPECT_EQ(Shown().Errors(), 0);
-    }
+    ExpectEveryStepShownAsDrawn(base, steps);
 }
 
 // A GPU redraws every changed region in one pass, each 1:1 copy cut to the
@@ -124,10 +133,6 @@ TEST_F(EmulatedGpuWindow, RedrawsManyChangesInOnePassAsAWholeRedrawDraws) {
     const std::size_t text = 8;
     const std::size_t clipped = 10;
 
-    struct Step {
-        const char* what;
-        std::function<void(DrawList&)> apply;
-    };
     const std::vector<Step> steps = {
         {"the first frame, whole", [](DrawList&) {}},
         {"every mote moved a pixel",
@@ -155,14 +160,7 @@ TEST_F(EmulatedGpuWindow, RedrawsManyChangesInOnePassAsAWholeRedrawDraws) {
          }},
         {"back to the start", [](DrawList&) {}},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        DrawList list = base;
-        step.apply(list);
-        Device().Present(list);
-        EXPECT_TRUE(SameColours(Shown().Read(kWidth, kHeight), Device().Capture()));
-        EXPECT_EQ(Shown().Errors(), 0);
-    }
+    ExpectEveryStepShownAsDrawn(base, steps);
 }
 
 }  // namespace
