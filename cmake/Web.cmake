@@ -41,8 +41,10 @@ endif()
 # libc++ 13 has coroutines only under std::experimental: a shim header maps them
 # (its use warns as deprecated, which is expected here).
 include_directories(BEFORE SYSTEM "${CMAKE_CURRENT_LIST_DIR}/web-include")
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# Exceptions are the engine's own wasm ones: emscripten's JavaScript ones send
+# every call that may throw inside a try, or past a destructor, through JavaScript.
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
 # Test programs and tools read and write the real file system under node. They
 # are not shipped: linked without binaryen's optimiser, one links in 4 s, not 34.
 set(TP_WEB_NODE_LINK -sNODERAWFS=1 -sEXIT_RUNTIME=1 -O0)

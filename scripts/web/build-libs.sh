@@ -65,7 +65,7 @@ build libsdl2-mixer-[0-9]*/ -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DS
   -DSDL2MIXER_CMD=OFF -DSDL2MIXER_WAVE=ON -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
 cp -r /usr/src/googletest gtest
-build gtest -Dgtest_disable_pthreads=ON -DBUILD_GMOCK=ON -DCMAKE_CXX_FLAGS=-fexceptions
+build gtest -Dgtest_disable_pthreads=ON -DBUILD_GMOCK=ON -DCMAKE_CXX_FLAGS=-fwasm-exceptions
 echo "  freetype, ttf, image, mixer, googletest $((SECONDS - t0)) s" >&2; t0=$SECONDS
 # SQLite: the amalgamation is made by its own configure with the native tclsh,
 # then compiled once; one thread, as the page has. The save is one table of keys
