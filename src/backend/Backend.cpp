@@ -141,15 +141,23 @@ bool WindowBackend::Open(const BackendOptions& options) {
     // Pictures are drawn flat, in order: a depth buffer would only take memory
     // the size of the window (a phone's is some 12 MB).
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(options.size.x), static_cast<int>(options.size.y),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    const bool accelerated =
+        ChooseRenderer(SDL_getenv("SDL_RENDER_DRIVER"), HasGraphicsDevice()) == RendererKind::Accelerated;
+    auto createWindow = [&](Uint32 flags) {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                static_cast<int>(options.size.x), static_cast<int>(options.size.y),
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+    };
+    // A GL renderer given a window made without GL makes the window again; in a
+    // page that resizes the canvas, and its drawing buffer, three more times.
+    if (accelerated) _window.reset(createWindow(SDL_WINDOW_OPENGL));
+    if (!_window) _window.reset(createWindow(0));
     if (!_window) {
         Log::Error(std::string("The game window cannot open: ") + SDL_GetError());
         return false;
     }
     SDL_Renderer* renderer = nullptr;
-    if (ChooseRenderer(SDL_getenv("SDL_RENDER_DRIVER"), HasGraphicsDevice()) == RendererKind::Accelerated) {
+    if (accelerated) {
         // Mesa's CPU rasteriser wakes a thread per core for every draw; a frame of
         // a few changed rectangles costs more in wake-ups than it gains (on 15
         // cores: 9.5 % of a core while a page types, against 6 % with two).
