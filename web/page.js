@@ -95,6 +95,77 @@
       loadFailed = true;
     },
   };
+  // ---- the save and the picture rasters, read while the game's files arrive
+  // The game copies its folders in from IndexedDB before it reads anything (the
+  // folders below are its own, one database each, as emscripten keeps them).
+  // Read here, the copy waits for nothing once the game asks for it. A folder
+  // with no database yet (a first visit) is left to the game and none is made
+  // here, nor is anything read when the browser refuses storage: the game then
+  // copies in as it would without this, and reports what it finds.
+  function readFolder(folder) {
+    return new Promise(function (resolve) {
+      var request;
+      try {
+        request = indexedDB.open(folder);
+      } catch (e) {
+        resolve(null);
+        return;
+      }
+      request.onupgradeneeded = function (e) { e.target.transaction.abort(); };
+      request.onerror = function (e) {
+        e.preventDefault();
+        resolve(null);
+      };
+      request.onsuccess = function () {
+        var db = request.result;
+        var finish = function (read) {
+          db.close();
+          resolve(read);
+        };
+        try {
+          var transaction = db.transaction(['FILE_DATA'], 'readonly');
+          var store = transaction.objectStore('FILE_DATA');
+          var keys = store.getAllKeys();
+          var values = store.getAll();
+          transaction.oncomplete = function () {
+            finish({ version: db.version, store: 'FILE_DATA', paths: keys.result, entries: values.result });
+          };
+          transaction.onerror = function (e) {
+            e.preventDefault();
+            finish(null);
+          };
+        } catch (e) {
+          finish(null);
+        }
+      };
+    });
+  }
+  var earlyFolders = {};
+  if (window.indexedDB) {
+    ['/save', '/cache'].forEach(function (folder) { earlyFolders[folder] = readFolder(folder); });
+  }
+  // Copies what was read into the game's mounted folders as IDBFS's own sync
+  // would: through its storeLocalEntry, in the paths' ascending order (a folder
+  // before its files). Resolves false when a folder was not read, or was read in
+  // another form than this IDBFS keeps; the game then syncs them itself.
+  window.Module.tpCopyInEarly = function (folders, idbfs) {
+    var reads = folders.map(function (folder) { return earlyFolders[folder] || null; });
+    earlyFolders = {};
+    return Promise.all(reads).then(function (found) {
+      var usable = found.every(function (r) {
+        return r && r.version === idbfs.DB_VERSION && r.store === idbfs.DB_STORE_NAME &&
+          r.paths.length === r.entries.length;
+      });
+      var failure = usable ? null : 'not read';
+      found.forEach(function (r) {
+        for (var i = 0; !failure && i < r.paths.length; i++) {
+          idbfs.storeLocalEntry(r.paths[i], r.entries[i], function (err) { failure = err || null; });
+        }
+      });
+      return !failure;
+    }).catch(function () { return false; });
+  };
+
   // Making the WebGL context and turning on its extensions holds the page's
   // thread for some 100 ms. Done now, while the game's files still arrive, the
   // game's own request finds this context ready: a canvas has one context, and

@@ -1,9 +1,10 @@
 // The game in a browser page. The page owns the loop: each animation frame
 // calls Step, which must return at once. The save lives in IndexedDB through
-// emscripten's IDBFS: it is copied in before the game reads anything, and
-// copied back out after every save. The picture rasters live there too, so a
-// second visit reads them instead of rasterising every picture again; they are
-// copied out after the first frame and whenever new ones were written.
+// emscripten's IDBFS: it is copied in before the game reads anything (from what
+// the page read early, when it could), and copied back out after every save.
+// The picture rasters live there too, so a second visit reads them instead of
+// rasterising every picture again; they are copied out after the first frame
+// and whenever new ones were written.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -218,19 +219,28 @@ int main() {
                 Module.tpStorage = -1;
                 return;
             }
+            var mounted = [folder];
             // Without the rasters' folder the game only rasterises again.
             try {
                 var cache = UTF8ToString($1);
                 FS.mkdir(cache);
                 FS.mount(IDBFS, {}, cache);
+                mounted.push(cache);
             } catch (e) {
                 console.warn("Time Parcel: no folder for the picture cache: " + e);
             }
-            FS.syncfs(
-                true, function(err) {
-                    if (err) console.error("Time Parcel: the browser refuses storage: " + err);
-                    Module.tpStorage = err ? -1 : 1;
-                });
+            var ready = function(err) {
+                if (err) console.error("Time Parcel: the browser refuses storage: " + err);
+                Module.tpStorage = err ? -1 : 1;
+            };
+            // The page may have read the folders while the game's files arrived.
+            var early = Module.tpCopyInEarly ? Module.tpCopyInEarly(mounted, IDBFS) : Promise.resolve(false);
+            early.then(function(copied) {
+                if (copied)
+                    ready(null);
+                else
+                    FS.syncfs(true, ready);
+            });
         },
         kSaveFolder, kCacheHome);
     emscripten_set_main_loop(Step, 0, 0);
