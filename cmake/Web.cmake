@@ -89,5 +89,8 @@ function(tp_web_game target)
     # (read from a file: a shell would take their '$' for its own).
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${_js_funcs}"
     "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','UTF8ToString','FS']"
-    -sINITIAL_MEMORY=67108864)
+    -sINITIAL_MEMORY=67108864
+    # SDL's renderer draws with WebGL 1 as it is; turning on every extension the
+    # browser has costs the page some 50 ms at the start.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
 endfunction()

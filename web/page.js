@@ -166,16 +166,11 @@
     }).catch(function () { return false; });
   };
 
-  // Making the WebGL context and turning on its extensions holds the page's
-  // thread for some 100 ms. Done now, while the game's files still arrive, the
-  // game's own request finds this context ready: a canvas has one context, and
-  // these are the attributes the game asks for.
-  var early = canvas.getContext('webgl', { alpha: false, depth: false, stencil: false, antialias: false });
-  if (early) {
-    (early.getSupportedExtensions() || []).forEach(function (name) {
-      if (name.indexOf('lose_context') < 0 && name.indexOf('debug') < 0) early.getExtension(name);
-    });
-  }
+  // Making the WebGL context holds the page's thread for some 10 ms. Done now,
+  // while the game's files still arrive, the game's own request finds this
+  // context ready: a canvas has one context, and these are the attributes the
+  // game asks for.
+  canvas.getContext('webgl', { alpha: false, depth: false, stencil: false, antialias: false });
 
   // Before the game runs, a file that does not arrive (the game's script, its
   // packed data) ends the loading with one line saying which.
