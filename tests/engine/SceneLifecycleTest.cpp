@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,58 @@ TEST(SceneLifecycle, FindSearchesDepthFirstAndSkipsInactiveOnRequest) {
     GameObject& visible = b.AddChild("target");
     EXPECT_EQ(scene.Find("target"), &hidden);
     EXPECT_EQ(scene.Find("target", /*includeInactive=*/false), &visible);
+}
+
+// Writes its name into the journal at every Update; its update order is given.
+class Updater : public Component {
+public:
+    Updater(Journal& journal, std::string name, int order)
+        : _journal(journal), _name(std::move(name)), _order(order) {}
+    int UpdateOrder() const override { return _order; }
+
+protected:
+    void Update(float) override { _journal.push_back(_name); }
+
+private:
+    Journal& _journal;
+    std::string _name;
+    int _order;
+};
+
+// The scene keeps its update order between frames: every change to the hierarchy
+// must show in the next frame's order.
+TEST(SceneLifecycle, UpdatesRunByOrderThenHierarchyAndFollowEveryChange) {
+    Journal journal;
+    Scene scene;
+    GameObject& x = scene.CreateObject("x");
+    GameObject& y = scene.CreateObject("y");
+    GameObject& z = scene.CreateObject("z");
+    for (GameObject* o : {&x, &y, &z}) o->AddComponent<Updater>(journal, o->name(), 0);
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        Journal next;
+    };
+    const Step steps[] = {
+        {"none", [] {}, {"x", "y", "z"}},
+        {"a sibling moved first", [&] { z.SetSiblingIndex(0); }, {"z", "x", "y"}},
+        {"a parent changed", [&] { x.SetParent(&y); }, {"z", "y", "x"}},
+        {"an object with an earlier order made",
+         [&] { scene.CreateObject("w").AddComponent<Updater>(journal, "w", -1); },
+         {"w", "z", "y", "x"}},
+        {"a component with a later order added",
+         [&] { z.AddComponent<Updater>(journal, "z2", 5); },
+         {"w", "z", "y", "x", "z2"}},
+        {"an object switched off", [&] { z.SetActive(false); }, {"w", "y", "x"}},
+        {"and on again", [&] { z.SetActive(true); }, {"w", "z", "y", "x", "z2"}},
+        {"an object destroyed at once", [&] { scene.DestroyImmediate(y); }, {"w", "z", "z2"}},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        journal.clear();
+        scene.RunFrame(0.016f);
+        EXPECT_EQ(journal, step.next) << "after: " << step.change;
+    }
 }
 
 }  // namespace

@@ -15,7 +15,6 @@ Scene& Component::scene() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    scene().MarkDirty();
     scene().SyncComponent(*this);
 }
 

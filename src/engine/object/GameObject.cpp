@@ -24,7 +24,6 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     _activeSelf = active;
-    _scene->MarkDirty();
     _scene->SyncLifecycle(*this);
 }
 
@@ -50,7 +49,7 @@ void GameObject::SetParent(GameObject* newParent) {
     if (!self) return;
     _parent = newParent;
     (newParent != nullptr ? newParent->_children : _scene->_roots).push_back(std::move(self));
-    _scene->MarkDirty();
+    _scene->HierarchyChanged();
     _scene->SyncLifecycle(*this);
 }
 
@@ -70,7 +69,7 @@ void GameObject::SetSiblingIndex(int index) {
     std::unique_ptr<GameObject> self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
     siblings.insert(siblings.begin() + index, std::move(self));
-    _scene->MarkDirty();
+    _scene->HierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() {
@@ -101,7 +100,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     component->_gameObject = this;
     Component& ref = *component;
     _components.push_back(std::move(component));
-    _scene->MarkDirty();
+    _scene->HierarchyChanged();
     _scene->SyncComponent(ref);
 }
 

@@ -17,7 +17,7 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     GameObject& ref = *object;
     ref._parent = parent;
     (parent != nullptr ? parent->_children : _roots).push_back(std::move(object));
-    MarkDirty();
+    HierarchyChanged();
     return ref;
 }
 
@@ -103,12 +103,8 @@ void Scene::RunFrame(float deltaTime) {
     _clock.Advance(deltaTime);
     RunStarts();
 
-    std::vector<Weak<Component>> components;
-    for (const auto& root : _roots) CollectComponents(*root, components);
-    std::stable_sort(components.begin(), components.end(),
-                     [](const Weak<Component>& a, const Weak<Component>& b) {
-                         return a.Raw()->UpdateOrder() < b.Raw()->UpdateOrder();
-                     });
+    // What this frame's updates add or move joins the order in the next frame.
+    const std::vector<Weak<Component>>& components = UpdateOrderList();
     for (auto& weak : components) {
         Component* c = weak.Get();
         if (c != nullptr && c->_started && c->IsActiveAndEnabled() && !c->gameObject()._destroyPending)
@@ -125,6 +121,18 @@ void Scene::RunFrame(float deltaTime) {
 
     _scheduler.RunEndOfFrame(_clock.time, _clock.frameCount);
     FlushDestroyed();
+}
+
+const std::vector<Weak<Component>>& Scene::UpdateOrderList() {
+    if (!_updateOrderStale) return _updateOrder;
+    _updateOrder.clear();
+    for (const auto& root : _roots) CollectComponents(*root, _updateOrder);
+    std::stable_sort(_updateOrder.begin(), _updateOrder.end(),
+                     [](const Weak<Component>& a, const Weak<Component>& b) {
+                         return a.Raw()->UpdateOrder() < b.Raw()->UpdateOrder();
+                     });
+    _updateOrderStale = false;
+    return _updateOrder;
 }
 
 void Scene::Destroy(GameObject& object) {
@@ -155,7 +163,7 @@ void Scene::DestroyImmediate(GameObject& object) {
     NotifyDestroyed(object);
     if (!alive) return;
     std::unique_ptr<GameObject> owned = object.Detach();
-    MarkDirty();
+    HierarchyChanged();
 }
 
 void Scene::FlushDestroyed() {

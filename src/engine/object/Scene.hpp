@@ -83,10 +83,6 @@ public:
     const SceneServices& Services() const { return _services; }
     SceneServices& MutableServices() { return _services; }
 
-    // Set by the frame loop when something visible may have changed (used to skip redraws).
-    void MarkDirty() { _dirty = true; }
-    bool ConsumeDirty() { return std::exchange(_dirty, false); }
-
     // Brings the lifecycle state of the subtree in line with activation and enabled flags.
     void SyncLifecycle(GameObject& root);
 
@@ -99,6 +95,9 @@ private:
     void FlushDestroyed();
     void NotifyDestroyed(GameObject& object);
     void CollectComponents(GameObject& object, std::vector<Weak<Component>>& out) const;
+    // An object or component came, went or moved: the update order is made again.
+    void HierarchyChanged() { _updateOrderStale = true; }
+    const std::vector<Weak<Component>>& UpdateOrderList();
 
     SceneServices _services;
     std::vector<std::unique_ptr<GameObject>> _roots;
@@ -109,7 +108,10 @@ private:
     std::vector<Weak<GameObject>> _destroyQueue;
     std::vector<Weak<GameObject>> _pendingSync;
     int _deferDepth = 0;
-    bool _dirty = true;
+    // Every component in update order, made again only after a change of the
+    // hierarchy: a still screen's frame would otherwise collect and sort them all.
+    std::vector<Weak<Component>> _updateOrder;
+    bool _updateOrderStale = true;
 };
 
 }  // namespace tp
