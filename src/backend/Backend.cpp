@@ -148,9 +148,17 @@ bool WindowBackend::Open(const BackendOptions& options) {
                                 static_cast<int>(options.size.x), static_cast<int>(options.size.y),
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
     };
-    // A GL renderer given a window made without GL makes the window again; in a
-    // page that resizes the canvas, and its drawing buffer, three more times.
-    if (accelerated) _window.reset(createWindow(SDL_WINDOW_OPENGL));
+    if (accelerated) {
+        // Mesa's CPU rasteriser wakes a thread per core for every draw; a frame of
+        // a few changed rectangles costs more in wake-ups than it gains (on 15
+        // cores: 9.5 % of a core while a page types, against 6 % with two).
+        // Only that rasteriser reads it, when the window's GL is first set up;
+        // a value the user set stands.
+        setenv("LP_NUM_THREADS", "2", 0);
+        // A GL renderer given a window made without GL makes the window again; in
+        // a page that resizes the canvas, and its drawing buffer, three more times.
+        _window.reset(createWindow(SDL_WINDOW_OPENGL));
+    }
     if (!_window) _window.reset(createWindow(0));
     if (!_window) {
         Log::Error(std::string("The game window cannot open: ") + SDL_GetError());
@@ -158,11 +166,6 @@ bool WindowBackend::Open(const BackendOptions& options) {
     }
     SDL_Renderer* renderer = nullptr;
     if (accelerated) {
-        // Mesa's CPU rasteriser wakes a thread per core for every draw; a frame of
-        // a few changed rectangles costs more in wake-ups than it gains (on 15
-        // cores: 9.5 % of a core while a page types, against 6 % with two).
-        // Only that rasteriser reads it, and a value the user set stands.
-        setenv("LP_NUM_THREADS", "2", 0);
         renderer =
             SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer == nullptr)

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -161,6 +164,35 @@ TEST_F(EmulatedGpuWindow, RedrawsManyChangesInOnePassAsAWholeRedrawDraws) {
         {"back to the start", [](DrawList&) {}},
     };
     ExpectEveryStepShownAsDrawn(base, steps);
+}
+
+int ThreadsNamed(const std::string& prefix) {
+    int count = 0;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        if (name.rfind(prefix, 0) == 0) ++count;
+    }
+    return count;
+}
+
+// Mesa's CPU rasteriser starts a thread per core unless told otherwise before its
+// GL is first set up, and every draw wakes them all: the game window asks for two.
+// (A process of its own: a GL set up by another test in it would count.)
+TEST(GameWindowOnMesa, StartsTwoRasteriserThreads) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display";
+    if (std::getenv("LP_NUM_THREADS") != nullptr) GTEST_SKIP() << "LP_NUM_THREADS is set from outside";
+    setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    BackendOptions options;
+    options.size = {200, 240};
+    options.sound = false;
+    options.assetRoot = kTestData;
+    auto backend = Backend::Create(options);
+    ASSERT_NE(backend, nullptr);
+    const int threads = ThreadsNamed("llvmpipe");
+    if (threads == 0) GTEST_SKIP() << "OpenGL here is not Mesa's llvmpipe";
+    EXPECT_EQ(threads, 2);
 }
 
 }  // namespace
