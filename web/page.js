@@ -156,7 +156,8 @@
         return r && r.version === idbfs.DB_VERSION && r.store === idbfs.DB_STORE_NAME &&
           r.paths.length === r.entries.length;
       });
-      var failure = usable ? null : 'not read';
+      if (!usable) return false;
+      var failure = null;
       found.forEach(function (r) {
         for (var i = 0; !failure && i < r.paths.length; i++) {
           idbfs.storeLocalEntry(r.paths[i], r.entries[i], function (err) { failure = err || null; });
