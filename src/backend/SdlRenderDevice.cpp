@@ -650,22 +650,12 @@ void SdlRenderDevice::DrawRegionsInOnePass(const DrawList& list, const std::vect
             SDL_Rect clip = *region;
             if (listClip && !SDL_IntersectRect(&*listClip, region, &clip)) continue;
             SDL_RenderSetClipRect(_renderer, &clip);
-            if (command.kind == DrawCommand::Kind::Image)
-                DrawImage(command);
-            else if (command.kind == DrawCommand::Kind::Rect)
-                DrawRect(command);
-            else if (command.kind == DrawCommand::Kind::TextLine)
-                DrawText(command);
+            DrawCommandNow(command);
         }
         SDL_RenderSetClipRect(_renderer, listClip ? &*listClip : nullptr);
     }
     batch.Flush();
-    if (!_clips.empty() && !_warnedClip) {
-        _warnedClip = true;
-        Log::Warning("A draw list left " + std::to_string(_clips.size()) + " clip(s) open.");
-    }
-    _clips.clear();
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    EndList();
 }
 
 std::optional<SDL_Rect> SdlRenderDevice::ListClip() const {
@@ -712,20 +702,28 @@ void SdlRenderDevice::Draw(const DrawList& list, const SDL_Rect* region) {
         if (command.color.a <= 0.0f) continue;
         if (culls && !SDL_HasIntersection(&_footprints[_commandIndex], region)) continue;
         if (culls) _scaledCopies[_commandIndex] = false;  // noted again below when it still is
-        switch (command.kind) {
-            case DrawCommand::Kind::Image:
-                DrawImage(command);
-                break;
-            case DrawCommand::Kind::Rect:
-                DrawRect(command);
-                break;
-            case DrawCommand::Kind::TextLine:
-                DrawText(command);
-                break;
-            default:
-                break;
-        }
+        DrawCommandNow(command);
     }
+    EndList();
+}
+
+void SdlRenderDevice::DrawCommandNow(const DrawCommand& command) {
+    switch (command.kind) {
+        case DrawCommand::Kind::Image:
+            DrawImage(command);
+            break;
+        case DrawCommand::Kind::Rect:
+            DrawRect(command);
+            break;
+        case DrawCommand::Kind::TextLine:
+            DrawText(command);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlRenderDevice::EndList() {
     if (_clips.size() > _baseClips && !_warnedClip) {
         _warnedClip = true;
         Log::Warning("A draw list left " + std::to_string(_clips.size() - _baseClips) + " clip(s) open.");

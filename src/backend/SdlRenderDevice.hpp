@@ -141,6 +141,10 @@ private:
     std::optional<PlainCopy> PlainCopyOf(const DrawCommand& command);
     // A scaled or turned picture copy: remembered when the region being drawn cuts it.
     void NoteScaledCopy(const DrawCommand& command);
+    // A picture, rect or text line, under the clip set now.
+    void DrawCommandNow(const DrawCommand& command);
+    // Closes the list being drawn: clips left open are warned of once, and dropped.
+    void EndList();
     void DrawImage(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     void DrawRect(const DrawCommand& command);
