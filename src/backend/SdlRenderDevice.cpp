@@ -14,6 +14,7 @@
 #include "backend/QuadBatch.hpp"
 #include "backend/SdlHandles.hpp"
 #include "backend/SpriteCache.hpp"
+#include "backend/StretchedCopies.hpp"
 #include "backend/SubBufferPresent.hpp"
 #include "backend/TextLineCache.hpp"
 #include "engine/sys/Log.hpp"
@@ -325,6 +326,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface,
         // frame can redraw only what changed; other back buffers are undefined.
         _retainsFrame = _softwareSampling;
     }
+    if (_softwareSampling) _stretched = std::make_unique<StretchedCopies>(_renderer);
     if (!_retainsFrame && _surface == nullptr) {
         _subPresent = std::make_unique<SubBufferPresent>(_renderer);
         if (_subPresent->Available())
@@ -340,6 +342,7 @@ SdlRenderDevice::~SdlRenderDevice() {
     // Textures belong to the renderer: free them before it goes.
     DropTarget();
     _lines.reset();
+    _stretched.reset();
     _sprites.reset();
     SDL_DestroyRenderer(_renderer);
     if (_surface != nullptr) SDL_FreeSurface(_surface);
@@ -438,6 +441,7 @@ void SdlRenderDevice::OnDeviceReset() {
     DropTarget();
     _lines->Clear();
     _sprites = std::make_unique<SpriteCache>(_renderer, _assetRoot);
+    if (_stretched) _stretched->Clear();
     _hasFrame = false;
 }
 
@@ -459,6 +463,7 @@ void SdlRenderDevice::Present(const DrawList& list) {
     if (size != _lastPixelSize) {
         // Pictures were rasterised for the old scale; the new frame rasterises afresh.
         _sprites->DropRasters();
+        if (_stretched) _stretched->Clear();
         _lastPixelSize = size;
         _hasFrame = false;
     }
@@ -502,6 +507,7 @@ void SdlRenderDevice::Present(const DrawList& list) {
     _presentSeconds = Show();
     _lastPresented = true;
     _sprites->EndFrame();
+    if (_stretched) _stretched->EndFrame();
     _last = list;
     ++_presents;
 }
@@ -830,12 +836,24 @@ void SdlRenderDevice::DrawImage(const DrawCommand& command) {
         SDL_RenderCopy(_renderer, picture->texture, &copy.src, &*copy.oneToOne);
         return;
     }
-    NoteScaledCopy(command);
     if (command.rotationDegrees == 0.0f && !command.flipX && !flipY) {
         const SDL_Rect dst = Snap(copy.part);
+        if (_stretched) {
+            if (auto stretched = _stretched->Get(picture->serial, picture->texture, copy.src, dst.w, dst.h)) {
+                SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+                SDL_GetTextureBlendMode(picture->texture, &mode);
+                SDL_SetTextureBlendMode(stretched->texture, mode);
+                SDL_SetTextureColorMod(stretched->texture, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(stretched->texture, tint.a);
+                SDL_RenderCopy(_renderer, stretched->texture, &stretched->src, &dst);
+                return;
+            }
+        }
+        NoteScaledCopy(command);
         SDL_RenderCopy(_renderer, picture->texture, &copy.src, &dst);
         return;
     }
+    NoteScaledCopy(command);
     const Rect& d = command.dest;
     const Rect& part = copy.part;
     const SDL_FRect dst{part.x, part.y, part.width, part.height};

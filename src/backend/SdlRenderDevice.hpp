@@ -25,6 +25,7 @@ namespace tp {
 class FontLibrary;
 class SubBufferPresent;
 class SpriteCache;
+class StretchedCopies;
 class TextLineCache;
 
 // A picture read back from the screen: RGBA bytes, rows top to bottom.
@@ -168,6 +169,7 @@ private:
     std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<TextLineCache> _lines;
     std::unique_ptr<SpriteCache> _sprites;
+    std::unique_ptr<StretchedCopies> _stretched;  // software only: scaled copies made 1:1
     DrawList _last;
     struct ClipState {
         int x, y, w, h;

@@ -155,7 +155,7 @@ SpriteCache::Entry& SpriteCache::Load(std::string_view path) {
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    entry.png = {texture.get(), surface->w, surface->h};
+    entry.png = {texture.get(), surface->w, surface->h, ++_lastSerial};
     entry.pngTexture = std::move(texture);
     entry.natural = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
     entry.available = true;
@@ -235,7 +235,7 @@ const SpriteCache::Picture* SpriteCache::AddRaster(Entry& entry, int width, sdl:
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     Raster raster;
-    raster.picture = {texture.get(), surface->w, surface->h};
+    raster.picture = {texture.get(), surface->w, surface->h, ++_lastSerial};
     raster.texture = std::move(texture);
     raster.lastUse = _frame;
     return &entry.rasters.insert_or_assign(width, std::move(raster)).first->second.picture;

@@ -27,6 +27,7 @@ public:
         SDL_Texture* texture = nullptr;
         int width = 0;  // texture pixels
         int height = 0;
+        std::uint64_t serial = 0;  // new for every texture made, never reused
     };
 
     // Keeps its rasters in the user's cache folder (RasterDiskCache::DefaultFolder).
@@ -78,6 +79,7 @@ private:
     RasterDiskCache _disk;
     std::map<std::string, Entry, std::less<>> _entries;
     std::uint64_t _frame = 0;
+    std::uint64_t _lastSerial = 0;
     int _rasterCount = 0;
     int _rasterisedCount = 0;
 };

@@ -168,6 +168,40 @@ TEST_P(PartialRedraw, AMoteOverATallPictureRedrawsOnlyTheMote) {
     EXPECT_TRUE(device.ReadPixels().rgba == device.Capture().rgba);
 }
 
+// A picture that breathes (grows and shrinks by a pixel or two) is drawn
+// stretched; a mote passing over it between breaths still redraws only the
+// mote, and every frame looks as a whole redraw of it does.
+TEST_P(PartialRedraw, AMoteOverAStretchedPictureRedrawsOnlyTheMote) {
+    DrawList base;
+    base.clearColor = Color::FromHex(0x203040);
+    // Drawn wider than its raster is tall for: a 120 x 213 raster over a 150 high box.
+    base.commands = {ImageCommand("Images/Test/Tall", {20, 20, 120, 150}),
+                     ImageCommand("Images/Test/Quads", {60, 80, 4, 4})};
+    SdlRenderDevice& device = Device();
+    device.Present(base);
+    struct Step {
+        const char* what;
+        std::function<void(DrawList&)> apply;
+        std::int64_t most;  // pixels redrawn
+    };
+    const std::vector<Step> steps = {
+        {"the picture grows a pixel", [](DrawList& l) { l.commands[0].dest.height += 1.4f; }, 130 * 160},
+        {"a mote moves over it", [](DrawList& l) { l.commands[1].dest.x += 1; }, 12 * 12},
+        {"it moves again", [](DrawList& l) { l.commands[1].dest.y += 1; }, 12 * 12},
+        {"the picture grows another", [](DrawList& l) { l.commands[0].dest.height += 1.2f; }, 130 * 160},
+        {"and the mote moves on", [](DrawList& l) { l.commands[1].dest.x += 1; }, 12 * 12},
+    };
+    DrawList list = base;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.apply(list);
+        device.Present(list);
+        EXPECT_TRUE(device.LastPresented());
+        EXPECT_LE(device.LastRedrawnPixels(), step.most);
+        EXPECT_TRUE(device.ReadPixels().rgba == device.Capture().rgba);
+    }
+}
+
 // A frame that looks like the last one is not shown; one after the frame's
 // pixels were lost (the window uncovered, the render targets or the whole device
 // reset) is drawn whole and shown, and looks as before.
