@@ -171,18 +171,20 @@ bool WindowBackend::Open(const BackendOptions& options) {
         if (renderer == nullptr)
             Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software.");
     }
-    if (renderer == nullptr) {
+    // A page whose WebGL draws on the CPU shows software frames on its 2D canvas.
+    if (renderer == nullptr) _device = SdlRenderDevice::CreateForPageCanvas(AssetRoot(options));
+    if (renderer == nullptr && !_device) {
         // Without a GPU, SDL would still try OpenGL on the CPU to present the
         // software frames: slower to start and heavier than plain X11 images.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         // Named by index: a driver hint other than "software" must not steer this one.
         renderer = SDL_CreateRenderer(_window.get(), SoftwareDriverIndex(), SDL_RENDERER_SOFTWARE);
+        if (renderer == nullptr) {
+            Log::Error(std::string("The game window has no renderer: ") + SDL_GetError());
+            return false;
+        }
     }
-    if (renderer == nullptr) {
-        Log::Error(std::string("The game window has no renderer: ") + SDL_GetError());
-        return false;
-    }
-    _device = std::make_unique<SdlRenderDevice>(renderer, AssetRoot(options));
+    if (!_device) _device = std::make_unique<SdlRenderDevice>(renderer, AssetRoot(options));
     Log::Info(std::string("Renderer: ") + _device->RendererName() + (_device->HasVsync() ? " (vsync)" : ""));
     _mixer = options.sound ? OpenSound(AssetRoot(options)) : std::make_unique<SilentMixer>();
     return true;

@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "backend/FontLibrary.hpp"
+#include "backend/PageCanvas.hpp"
 #include "backend/QuadBatch.hpp"
 #include "backend/SdlHandles.hpp"
 #include "backend/SpriteCache.hpp"
@@ -306,6 +307,15 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateHeadless(int width, int 
     return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface, assetRoot, composition));
 }
 
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::CreateForPageCanvas(
+    const std::filesystem::path& assetRoot) {
+    if (!PageCanvas::Wanted()) return nullptr;
+    const SDL_Point size = PageCanvas::PixelSize();
+    auto device = CreateHeadless(std::max(size.x, 1), std::max(size.y, 1), assetRoot);
+    if (device) device->_pageCanvas = true;
+    return device;
+}
+
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const std::filesystem::path& assetRoot,
                                  Composition composition)
     : SdlRenderDevice(renderer, nullptr, assetRoot, composition) {}
@@ -358,6 +368,11 @@ Vec2 SdlRenderDevice::PixelSize() const {
 }
 
 Vec2 SdlRenderDevice::OutputSize() const {
+    if (_pageCanvas) {
+        // The canvas follows the page; the surface follows it at the next frame.
+        const SDL_Point canvas = PageCanvas::PixelSize();
+        if (canvas.x > 0 && canvas.y > 0) return {static_cast<float>(canvas.x), static_cast<float>(canvas.y)};
+    }
     int w = 0;
     int h = 0;
     // With a target set, SDL gives the target's size; the window's may have changed since.
@@ -393,6 +408,31 @@ bool SdlRenderDevice::EnsureTarget(Vec2 size) {
     return true;
 }
 
+bool SdlRenderDevice::RemakePageFrame(Vec2 size) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(size.x), static_cast<int>(size.y), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (renderer == nullptr) {
+        Log::Warning(std::string("The frame cannot follow the canvas's new size (") + SDL_GetError() +
+                     "); it keeps the old one.");
+        if (surface != nullptr) SDL_FreeSurface(surface);
+        return false;
+    }
+    // Textures belong to the renderer they were made by.
+    DropTarget();
+    _lines.reset();
+    _stretched.reset();
+    _sprites.reset();
+    SDL_DestroyRenderer(_renderer);
+    SDL_FreeSurface(_surface);
+    _renderer = renderer;
+    _surface = surface;
+    _lines = std::make_unique<TextLineCache>(_renderer, *_fonts);
+    _sprites = std::make_unique<SpriteCache>(_renderer, _assetRoot);
+    _stretched = std::make_unique<StretchedCopies>(_renderer);
+    return true;
+}
+
 void SdlRenderDevice::DropTarget() {
     if (_target == nullptr) return;
     if (SDL_GetRenderTarget(_renderer) == _target) SDL_SetRenderTarget(_renderer, nullptr);
@@ -418,7 +458,11 @@ double SdlRenderDevice::Show() {
         SDL_RenderCopy(_renderer, _target, nullptr, nullptr);
     }
     const auto start = std::chrono::steady_clock::now();
-    if (_subPresent && _target == nullptr) {
+    if (_pageCanvas) {
+        SDL_RenderFlush(_renderer);
+        const SDL_Rect whole{0, 0, _surface->w, _surface->h};
+        PageCanvas::Show(*_surface, _drawnWhole ? std::vector<SDL_Rect>{whole} : _drawnRects);
+    } else if (_subPresent && _target == nullptr) {
         const Vec2 size = _lastPixelSize;
         const SDL_Rect whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
         _subPresent->Show(_drawnWhole ? std::vector<SDL_Rect>{whole} : _drawnRects, whole.w, whole.h);
@@ -462,8 +506,10 @@ void SdlRenderDevice::Present(const DrawList& list) {
     const Vec2 size = OutputSize();
     if (size != _lastPixelSize) {
         // Pictures were rasterised for the old scale; the new frame rasterises afresh.
-        _sprites->DropRasters();
-        if (_stretched) _stretched->Clear();
+        if (!_pageCanvas || !RemakePageFrame(size)) {
+            _sprites->DropRasters();
+            if (_stretched) _stretched->Clear();
+        }
         _lastPixelSize = size;
         _hasFrame = false;
     }
@@ -564,7 +610,7 @@ void SdlRenderDevice::NoteRedrawn(const SDL_Rect* region) {
     _redrawnPixels += region != nullptr
                           ? static_cast<std::int64_t>(region->w) * region->h
                           : static_cast<std::int64_t>(screen.x) * static_cast<std::int64_t>(screen.y);
-    if (_subPresent) {
+    if (_subPresent || _pageCanvas) {
         if (region == nullptr)
             _drawnWhole = true;
         else if (region->w > 0 && region->h > 0)

@@ -60,6 +60,9 @@ public:
     static std::unique_ptr<SdlRenderDevice> CreateHeadless(int width, int height,
                                                            const std::filesystem::path& assetRoot,
                                                            Composition composition = Composition::Auto);
+    // Draws in software into memory and shows the changed rectangles on the page's
+    // canvas, following its size (PageCanvas); nullptr unless the page asked for it.
+    static std::unique_ptr<SdlRenderDevice> CreateForPageCanvas(const std::filesystem::path& assetRoot);
     // Draws with a window's renderer, which the device takes over.
     SdlRenderDevice(SDL_Renderer* renderer, const std::filesystem::path& assetRoot,
                     Composition composition = Composition::Auto);
@@ -114,6 +117,8 @@ private:
                     Composition composition);
     // The window's (or surface's) size, whatever target is set.
     Vec2 OutputSize() const;
+    // A new surface and renderer for a page canvas of `size` pixels; false when none can be made.
+    bool RemakePageFrame(Vec2 size);
     // A render target of the output's size; false (with a log line) when there is none.
     bool EnsureTarget(Vec2 size);
     void DropTarget();
@@ -164,6 +169,7 @@ private:
     bool _lastPresented = false;
     double _presentSeconds = 0.0;
     std::unique_ptr<SubBufferPresent> _subPresent;  // when the window shows parts of a kept back buffer
+    bool _pageCanvas = false;                       // the surface's changes go to the page's canvas
     std::vector<SDL_Rect> _drawnRects;              // what the frame being composed drew, when not whole
     bool _drawnWhole = true;
     std::unique_ptr<FontLibrary> _fonts;

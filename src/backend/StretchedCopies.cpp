@@ -45,7 +45,8 @@ std::optional<StretchedCopies::Copy> StretchedCopies::Get(std::uint64_t serial, 
             if (reusable != nullptr) std::erase_if(_entries, [&](const Entry& e) { return &e == reusable; });
             return std::nullopt;
         }
-        sdl::Texture made(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+        sdl::Texture made(
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
         if (!made) {
             if (reusable != nullptr) std::erase_if(_entries, [&](const Entry& e) { return &e == reusable; });
             return std::nullopt;

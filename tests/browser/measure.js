@@ -142,13 +142,16 @@ async function start(server) {
               + `(runs: ${again.map((x) => x.toFixed(0)).join(', ')})`);
 }
 
-// Counts the animation frames in which the page drew into its WebGL canvas:
-// the frames it presented.
+// Counts the animation frames in which the page drew into its canvas (WebGL
+// or 2D): the frames it presented.
 async function countFramesDrawn(page) {
   await page.evaluateOnNewDocument(() => {
     window.tpMeasure = { presents: 0, drew: false };
-    for (const Context of [WebGLRenderingContext, WebGL2RenderingContext]) {
-      for (const name of ['drawArrays', 'drawElements']) {
+    const drawing = [[WebGLRenderingContext, ['drawArrays', 'drawElements']],
+                     [WebGL2RenderingContext, ['drawArrays', 'drawElements']],
+                     [CanvasRenderingContext2D, ['putImageData']]];
+    for (const [Context, names] of drawing) {
+      for (const name of names) {
         const draw = Context.prototype[name];
         Context.prototype[name] = function (...args) {
           window.tpMeasure.drew = true;

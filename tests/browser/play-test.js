@@ -1,8 +1,8 @@
 // The browser build in Chromium at a phone's size, played with touches by UI name:
 // the opening to the first water, a reload that keeps the save and the screen,
-// the menu, a start with no network, a new build replacing the offline copy,
-// a reload in the middle of a send, a failed copy to storage, refused storage,
-// and missing game data.
+// the menu, the page turned sideways and back, WebGL when asked, a start with no
+// network, a new build replacing the offline copy, a reload in the middle of a
+// send, a failed copy to storage, refused storage, and missing game data.
 //
 //   node play-test.js SITE_DIR [SHOTS_DIR]
 'use strict';
@@ -117,6 +117,37 @@ async function main() {
       await shot(page, 'menu');
       await t.tap(page, 'ButtonMenuClose');
       await t.waitFor('@ButtonMenuOpen', () => t.find(page, 'ButtonMenuOpen'), 10000);
+    });
+
+    await step('the page turns sideways and back, and the frame follows the canvas', async () => {
+      for (const [name, viewport] of [['sideways', { ...t.PHONE, width: 844, height: 390 }], ['upright', t.PHONE]]) {
+        await page.setViewport(viewport);
+        await t.waitFor(`the canvas ${name}`, () => page.evaluate((v) => {
+          const c = document.getElementById('canvas');
+          return c.width === v.width * 3 && c.height === v.height * 3;
+        }, viewport), 10000);
+        await t.sleep(800);
+        await shot(page, `turned_${name}`);
+        // Taps still land where the frame shows the buttons.
+        await t.tap(page, 'ButtonMenuOpen');
+        await t.waitFor('@ButtonMenuClose', () => t.find(page, 'ButtonMenuClose'), 10000);
+        await t.tap(page, 'ButtonMenuClose');
+        await t.waitFor('@ButtonMenuOpen', () => t.find(page, 'ButtonMenuOpen'), 10000);
+      }
+    });
+
+    await step('the page draws in software here, and through WebGL when asked', async () => {
+      // Chromium here has WebGL on the CPU only (SwiftShader).
+      assert.ok(page.lines.some((l) => /Renderer: software/.test(l)), 'the page does not draw in software');
+      await page.goto(`${server.url}?renderer=webgl`, { waitUntil: 'load' });
+      await t.firstFrame(page);
+      await t.readTalks(page, { until: 'ButtonMenuOpen' });
+      assert.ok(page.lines.some((l) => /Renderer: opengles2/.test(l)), 'the page does not draw through WebGL');
+      await t.sleep(800);
+      await shot(page, 'item_list_webgl');
+      await page.goto(server.url, { waitUntil: 'load' });
+      await t.firstFrame(page);
+      await t.readTalks(page, { until: 'ButtonMenuOpen' });
     });
 
     await step('the game starts with no network', async () => {

@@ -20,6 +20,7 @@
 #include "app/FrameLoop.hpp"
 #include "app/web/WebApp.hpp"
 #include "backend/Backend.hpp"
+#include "backend/PageCanvas.hpp"
 #include "backend/SdlRenderDevice.hpp"
 #include "backend/SpriteCache.hpp"
 #include "engine/prefs/PrefsStore.hpp"
@@ -100,8 +101,10 @@ bool StartGame() {
     const int storage = StorageState();
     if (storage == 0) return false;
     WebGame& game = *g_game;
-    // The accelerated renderer is WebGL here; there is no /dev/dri to find.
-    setenv("SDL_RENDER_DRIVER", "opengles2", 0);
+    // The accelerated renderer is WebGL here; there is no /dev/dri to find. The
+    // page says when its WebGL is a rasteriser on the CPU: frames are then drawn
+    // in software and go to its 2D canvas.
+    setenv("SDL_RENDER_DRIVER", tp::PageCanvas::Wanted() ? "software" : "opengles2", 0);
     // The content is packed into the page's file system, not where the build found it.
     setenv("TIMEPARCEL_ASSETS", kAssetFolder, 1);
     // MEMFS forgets at every load; the mounted folder is kept in IndexedDB.
