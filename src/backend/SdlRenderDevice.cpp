@@ -337,6 +337,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface,
         _retainsFrame = _softwareSampling;
     }
     if (_softwareSampling) _stretched = std::make_unique<StretchedCopies>(_renderer);
+    if (_softwareSampling && _surface == nullptr) _softwareWindow = SDL_RenderGetWindow(_renderer);
     if (!_retainsFrame && _surface == nullptr) {
         _subPresent = std::make_unique<SubBufferPresent>(_renderer);
         if (_subPresent->Available())
@@ -462,6 +463,18 @@ double SdlRenderDevice::Show() {
         SDL_RenderFlush(_renderer);
         const SDL_Rect whole{0, 0, _surface->w, _surface->h};
         PageCanvas::Show(*_surface, _drawnWhole ? std::vector<SDL_Rect>{whole} : _drawnRects);
+    } else if (_softwareWindow != nullptr && _target == nullptr && !_drawnWhole && !_drawnRects.empty()) {
+        // Only what changed goes to the window, not the whole frame each time;
+        // X11 refuses a rectangle that reaches past the window.
+        const SDL_Rect whole{0, 0, static_cast<int>(_lastPixelSize.x), static_cast<int>(_lastPixelSize.y)};
+        std::vector<SDL_Rect> inside;
+        inside.reserve(_drawnRects.size());
+        for (const SDL_Rect& r : _drawnRects)
+            if (SDL_Rect cut; SDL_IntersectRect(&r, &whole, &cut)) inside.push_back(cut);
+        SDL_RenderFlush(_renderer);
+        if (!inside.empty() && SDL_UpdateWindowSurfaceRects(_softwareWindow, inside.data(),
+                                                            static_cast<int>(inside.size())) != 0)
+            SDL_RenderPresent(_renderer);
     } else if (_subPresent && _target == nullptr) {
         const Vec2 size = _lastPixelSize;
         const SDL_Rect whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
@@ -610,7 +623,7 @@ void SdlRenderDevice::NoteRedrawn(const SDL_Rect* region) {
     _redrawnPixels += region != nullptr
                           ? static_cast<std::int64_t>(region->w) * region->h
                           : static_cast<std::int64_t>(screen.x) * static_cast<std::int64_t>(screen.y);
-    if (_subPresent || _pageCanvas) {
+    if (_subPresent || _pageCanvas || _softwareWindow != nullptr) {
         if (region == nullptr)
             _drawnWhole = true;
         else if (region->w > 0 && region->h > 0)

@@ -19,6 +19,7 @@ struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Window;
 
 namespace tp {
 
@@ -170,6 +171,7 @@ private:
     double _presentSeconds = 0.0;
     std::unique_ptr<SubBufferPresent> _subPresent;  // when the window shows parts of a kept back buffer
     bool _pageCanvas = false;                       // the surface's changes go to the page's canvas
+    SDL_Window* _softwareWindow = nullptr;          // the software renderer's window: shown in parts
     std::vector<SDL_Rect> _drawnRects;              // what the frame being composed drew, when not whole
     bool _drawnWhole = true;
     std::unique_ptr<FontLibrary> _fonts;

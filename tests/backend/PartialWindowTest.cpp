@@ -16,24 +16,32 @@
 namespace tp::testing {
 namespace {
 
-// A window on OpenGL emulated on the CPU keeps its frame in the back buffer and
-// shows only what changed: what the window shows must stay what a whole redraw
-// shows, frame after frame. (ctest runs it under Xvfb, where OpenGL is llvmpipe.)
-class EmulatedGpuWindow : public ::testing::Test {
+// A window that shows only what changed must keep showing what a whole redraw
+// shows, frame after frame: on OpenGL emulated on the CPU (the frame stays in
+// the back buffer and parts of it are shown) and on the software renderer (the
+// changed rectangles of the window's surface are put to the window). ctest runs
+// it under Xvfb, where OpenGL is llvmpipe.
+class PartialWindow : public ::testing::TestWithParam<const char*> {
 protected:
     static constexpr int kWidth = 200;
     static constexpr int kHeight = 240;
 
     void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display";
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        const bool software = std::string(GetParam()) == "software";
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam());
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
         _window = SDL_CreateWindow("test", 0, 0, kWidth, kHeight, SDL_WINDOW_SHOWN);
         ASSERT_NE(_window, nullptr) << SDL_GetError();
-        SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
-        if (renderer == nullptr) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
+        SDL_Renderer* renderer =
+            SDL_CreateRenderer(_window, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
+        if (renderer == nullptr) GTEST_SKIP() << "no " << GetParam() << " renderer: " << SDL_GetError();
         _device = std::make_unique<SdlRenderDevice>(renderer, kTestData);
-        if (!_device->ShowsPartsOfBackBuffer()) GTEST_SKIP() << "OpenGL here is not emulated on the CPU";
+        if (software)
+            ASSERT_STREQ(_device->RendererName(), "software");
+        else if (!_device->ShowsPartsOfBackBuffer())
+            GTEST_SKIP() << "OpenGL here is not emulated on the CPU";
         _shown = std::make_unique<XWindowPixels>(_window);
         ASSERT_TRUE(_shown->Valid());
     }
@@ -70,7 +78,7 @@ bool SameColours(const std::vector<std::uint8_t>& shown, const PixelImage& drawn
     return true;
 }
 
-void EmulatedGpuWindow::ExpectEveryStepShownAsDrawn(const DrawList& base, const std::vector<Step>& steps) {
+void PartialWindow::ExpectEveryStepShownAsDrawn(const DrawList& base, const std::vector<Step>& steps) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         DrawList list = base;
@@ -81,7 +89,10 @@ void EmulatedGpuWindow::ExpectEveryStepShownAsDrawn(const DrawList& base, const 
     }
 }
 
-TEST_F(EmulatedGpuWindow, ShowsTheWholeFrameAfterEveryPartialPresent) {
+INSTANTIATE_TEST_SUITE_P(Renderers, PartialWindow, ::testing::Values("opengl", "software"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(PartialWindow, ShowsTheWholeFrameAfterEveryPartialPresent) {
     DrawList base;
     base.clearColor = Color::FromHex(0x203040);
     base.commands = {ImageCommand("Images/Test/Halves", {0, 0, kWidth, kHeight}),
@@ -107,7 +118,7 @@ TEST_F(EmulatedGpuWindow, ShowsTheWholeFrameAfterEveryPartialPresent) {
 // regions it reaches and copies of one picture drawn together; what is scaled,
 // turned, mirrored or filled round is drawn under each region's clip instead.
 // Whatever the mix, the window must show what a whole redraw draws.
-TEST_F(EmulatedGpuWindow, RedrawsManyChangesInOnePassAsAWholeRedrawDraws) {
+TEST_P(PartialWindow, RedrawsManyChangesInOnePassAsAWholeRedrawDraws) {
     DrawList base;
     base.clearColor = Color::FromHex(0x102030);
     base.commands = {ImageCommand("Images/Test/Halves", {0, 0, kWidth, kHeight}),  // scaled
