@@ -42,13 +42,13 @@ std::optional<StretchedCopies::Copy> StretchedCopies::Get(std::uint64_t serial, 
         const int w = width + width / 16 + 1;
         const int h = height + height / 16 + 1;
         if (Bytes() + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 > _budgetBytes) {
-            if (reusable != nullptr) std::erase_if(_entries, [&](const Entry& e) { return &e == reusable; });
+            if (reusable != nullptr) Drop(*reusable);
             return std::nullopt;
         }
         sdl::Texture made(
             SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
         if (!made) {
-            if (reusable != nullptr) std::erase_if(_entries, [&](const Entry& e) { return &e == reusable; });
+            if (reusable != nullptr) Drop(*reusable);
             return std::nullopt;
         }
         if (reusable == nullptr) reusable = &_entries.emplace_back();
@@ -63,7 +63,7 @@ std::optional<StretchedCopies::Copy> StretchedCopies::Get(std::uint64_t serial, 
     entry.height = height;
     entry.lastUse = _frame;
     if (!Stretch(entry, texture)) {
-        std::erase_if(_entries, [&](const Entry& e) { return &e == &entry; });
+        Drop(entry);
         return std::nullopt;
     }
     return Copy{entry.texture.get(), {0, 0, width, height}};
@@ -99,6 +99,10 @@ bool StretchedCopies::Stretch(Entry& entry, SDL_Texture* texture) {
 void StretchedCopies::EndFrame() {
     ++_frame;
     std::erase_if(_entries, [&](const Entry& e) { return _frame - e.lastUse > kIdleFrames; });
+}
+
+void StretchedCopies::Drop(const Entry& entry) {
+    std::erase_if(_entries, [&](const Entry& e) { return &e == &entry; });
 }
 
 void StretchedCopies::Clear() {

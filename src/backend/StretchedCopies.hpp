@@ -51,6 +51,7 @@ private:
         std::uint64_t lastUse = 0;
     };
     bool Stretch(Entry& entry, SDL_Texture* texture);
+    void Drop(const Entry& entry);
     std::size_t Bytes() const;
 
     SDL_Renderer* _renderer;
