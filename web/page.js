@@ -167,31 +167,35 @@
     }).catch(function () { return false; });
   };
 
-  // Making the WebGL context holds the page's thread for some 10 ms. Done now,
-  // while the game's files still arrive, the game's own request finds this
-  // context ready: a canvas has one context, and these are the attributes the
-  // game asks for.
-  var gl = canvas.getContext('webgl', { alpha: false, depth: false, stencil: false, antialias: false });
-
   // WebGL pays off on a GPU only. Where it is a rasteriser on the CPU, every
   // frame it presents costs a copy and a composite of the whole canvas, even for
   // a mote that moved; there the game draws in software and puts only what
   // changed on a 2D canvas. Without WebGL at all, too. `?renderer=webgl` or
   // `?renderer=software` chooses instead.
   var asked = (/[?&]renderer=(webgl|software)\b/.exec(location.search) || [])[1];
+
+  // Making the WebGL context holds the page's thread for some 10 ms. Done now,
+  // while the game's files still arrive, the game's own request finds this
+  // context ready: a canvas has one context, and these are the attributes the
+  // game asks for.
+  var gl = asked === 'software' ? null
+    : canvas.getContext('webgl', { alpha: false, depth: false, stencil: false, antialias: false });
+
   function onTheCpu(context) {
     var info = context.getExtension('WEBGL_debug_renderer_info');
     var name = String(context.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : context.RENDERER) || '');
     return /swiftshader|llvmpipe|softpipe|software/i.test(name);
   }
   if (asked ? asked === 'software' : !gl || onTheCpu(gl)) {
-    // The canvas keeps the context it was first given: a fresh one takes the 2D one.
-    var lose = gl && gl.getExtension('WEBGL_lose_context');
-    if (lose) lose.loseContext();
-    var fresh = canvas.cloneNode(false);
-    canvas.parentNode.replaceChild(fresh, canvas);
-    canvas = fresh;
-    window.Module.canvas = canvas;
+    if (gl) {
+      // The canvas keeps the context it was first given: a fresh one takes the 2D one.
+      var lose = gl.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();
+      var fresh = canvas.cloneNode(false);
+      canvas.parentNode.replaceChild(fresh, canvas);
+      canvas = fresh;
+      window.Module.canvas = canvas;
+    }
     window.Module.tpDrawsInSoftware = Boolean(canvas.getContext('2d', { alpha: false }));
   }
 
